@@ -1,0 +1,58 @@
+#include "database.h"
+
+#include <sqlite3.h>
+
+#include "db_engine.h"
+#include "query_def.h"
+#include "sqlite_call.h"
+
+namespace {
+
+// How long a statement waits for a lock that another connection holds before it fails:
+// short, so that a file locked by another program never hangs the window for long.
+constexpr int kLockWaitMs = 2000;
+
+}  // namespace
+
+Database::Database(DBEngine& engine, const std::string& path, bool exclusive, bool readOnly)
+    : engine_(engine) {
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    const int opened = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    try {
+        checkSqlite(db_, opened);
+        sqlite3_busy_timeout(db_, kLockWaitMs);
+        // Reading the schema proves that the file is a database and that no other program
+        // holds it exclusively.
+        exec("SELECT count(*) FROM sqlite_schema");
+        if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) {
+            throw DbError(DbError::kNotWritable, "the database file cannot be written: " + path);
+        }
+        // A commit is durable once it returns, even across a power loss.
+        exec("PRAGMA synchronous = FULL");
+        if (exclusive) {
+            exec("PRAGMA locking_mode = EXCLUSIVE");
+        }
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+Database::~Database() { sqlite3_close(db_); }
+
+std::shared_ptr<QueryDef> Database::queryDef(const std::string& name) {
+    engine_.checkFault(DbOperation::LookUpQuery);
+    return std::make_shared<QueryDef>(engine_, db_, name);
+}
+
+void Database::exec(const char* sql) { checkSqlite(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
+
+void Database::rollbackIfOpen() {
+    // SQLite ends a transaction by itself after some failures; then there is nothing to undo.
+    if (sqlite3_get_autocommit(db_) == 0) {
+        exec("ROLLBACK");
+    }
+}
+
+void Database::checkpoint() { exec("PRAGMA wal_checkpoint(PASSIVE)"); }

@@ -1,0 +1,34 @@
+#include "db_engine.h"
+
+#include "db_error.h"
+#include "workspace.h"
+
+DBEngine& DBEngine::instance() {
+    static DBEngine engine;
+    return engine;
+}
+
+DBEngine::DBEngine() : defaultWorkspace_(std::make_unique<Workspace>(*this)) {}
+DBEngine::~DBEngine() = default;
+
+Workspace& DBEngine::workspace(std::int16_t index) {
+    checkFault(DbOperation::Workspace);
+    if (index != 0) {
+        throw DbError(DbError::kNoSuchWorkspace,
+                      "no workspace with index " + std::to_string(index));
+    }
+    return *defaultWorkspace_;
+}
+
+void DBEngine::idle(IdleAction action) {
+    checkFault(DbOperation::Idle);
+    if (action == IdleAction::FreeLocks) {
+        defaultWorkspace_->finishPendingWork();
+    }
+}
+
+void DBEngine::checkFault(DbOperation operation) const {
+    if (faultHook_) {
+        faultHook_(operation);
+    }
+}

@@ -1,0 +1,19 @@
+#include <QApplication>
+#include <cstdlib>
+
+#include "main_procedure.h"
+#include "window_services.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    DesktopServices services;
+    switch (Module1::Main(services)) {
+        case Module1::StartOutcome::WindowShown:
+            return QApplication::exec();
+        case Module1::StartOutcome::AnotherInstance:
+            return EXIT_SUCCESS;
+        case Module1::StartOutcome::Failed:
+            break;
+    }
+    return EXIT_FAILURE;
+}

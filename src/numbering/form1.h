@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class ReportListView;
+class WindowServices;
+
+// The main window: the operator types a range, lists it, stores it and picks the voucher form.
+// Every control keeps a fixed place and size; nothing moves when the window is resized.
+class Form1 final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(WindowServices& services, QWidget* parent = nullptr);
+
+    // The range, and the hidden boxes that carry one voucher row to the database.
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+    QLineEdit* Text5;
+    QLineEdit* Text6;
+    QLineEdit* Text7;
+    std::array<QLabel*, 6> Label1;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    ReportListView* List1;
+    QProgressBar* pbr;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QRadioButton* Option3;
+
+private:
+    WindowServices& services_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <array>
+#include <deque>
+
+// The rows of the main window's list: a text and four sub-items each. Rows are appended at
+// the end and taken from the top, both in constant time, however long the list grows.
+class VoucherListModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int kSubItemCount = 4;
+
+    struct Row {
+        QString text;
+        std::array<QString, kSubItemCount> subItems;
+    };
+
+    struct Column {
+        QString caption;
+        int widthTwips;
+        Qt::Alignment alignment;
+    };
+    static const std::array<Column, 1 + kSubItemCount>& columns();
+
+    explicit VoucherListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    void append(Row row);
+    void remove(int index);
+    const Row& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+    int count() const { return static_cast<int>(rows_.size()); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::deque<Row> rows_;
+};
