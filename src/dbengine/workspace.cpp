@@ -56,7 +56,7 @@ void Workspace::beginTrans() {
     auto databases = openDatabases();
     for (std::size_t i = 0; i < databases.size(); ++i) {
         try {
-            databases[i]->exec("BEGIN");
+            databases[i]->exec("BEGIN IMMEDIATE");
         } catch (...) {
             for (std::size_t j = 0; j < i; ++j) {
                 databases[j]->rollbackIfOpen();
