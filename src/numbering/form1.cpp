@@ -66,6 +66,9 @@ Form1::Form1(WindowServices& services, QWidget* parent) : QWidget(parent), servi
     setWindowTitle(QStringLiteral("Gera cartelas numeradas"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.ico")));
     resize(Twips{7935}.toScreenPixels(), Twips{3690}.toScreenPixels());
+    // The captions were sized for a small sans-serif face; Liberation Sans keeps them whole.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
     // Labels first, so that every other control lies over them.
     Label1[0] = label(this, {240, 300, 855, 255}, QStringLiteral("DE"), true);
