@@ -11,6 +11,7 @@ struct Twips {
     constexpr auto operator<=>(const Twips&) const = default;
     constexpr Twips operator+(Twips other) const { return {value + other.value}; }
     constexpr Twips operator-(Twips other) const { return {value - other.value}; }
+    constexpr Twips operator*(int factor) const { return {value * factor}; }
 
     static constexpr int kPerInch = 1440;
     // A 96 dpi screen pixel is 15 twips.
@@ -18,6 +19,9 @@ struct Twips {
 
     // Device units at the given resolution (dots per inch), unrounded.
     constexpr double toDevice(double dotsPerInch) const { return value * dotsPerInch / kPerInch; }
+    // Device units per twip at the given resolution: the scale a painter working in twips
+    // takes to draw on a device.
+    static constexpr double deviceScale(double dotsPerInch) { return dotsPerInch / kPerInch; }
     // Whole screen pixels, 15 twips to one.
     constexpr int toScreenPixels() const { return value / kPerScreenPixel; }
 };

@@ -1,0 +1,151 @@
+#include "pagination.h"
+
+#include <optional>
+
+namespace {
+
+struct SectionRoles {
+    std::optional<std::size_t> pageHeader;
+    std::optional<std::size_t> pageFooter;
+    std::optional<std::size_t> detail;
+    std::vector<std::size_t> groupHeaders;                 // outermost first
+    std::vector<std::optional<std::size_t>> groupFooters;  // the footer of each group header
+};
+
+SectionRoles rolesOf(const std::vector<Section>& sections) {
+    SectionRoles roles;
+    std::vector<std::size_t> footers;  // innermost first, as listed after the detail
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (!sections[i].visible) {
+            continue;
+        }
+        switch (sections[i].kind) {
+            case SectionKind::PageHeader:
+                roles.pageHeader = i;
+                break;
+            case SectionKind::PageFooter:
+                roles.pageFooter = i;
+                break;
+            case SectionKind::Detail:
+                roles.detail = i;
+                break;
+            case SectionKind::GroupHeader:
+                roles.groupHeaders.push_back(i);
+                break;
+            case SectionKind::GroupFooter:
+                footers.push_back(i);
+                break;
+        }
+    }
+    const std::size_t levels = roles.groupHeaders.size();
+    roles.groupFooters.resize(levels);
+    for (std::size_t k = 0; k < footers.size() && k < levels; ++k) {
+        roles.groupFooters[levels - 1 - k] = footers[k];
+    }
+    return roles;
+}
+
+class Paginator {
+public:
+    Paginator(const LayoutDefinition& layout, const SectionRoles& roles)
+        : layout_(layout), roles_(roles) {
+        const Twips footerHeight =
+            roles.pageFooter ? layout.sections[*roles.pageFooter].height : Twips{};
+        pageFooterTop_ = sheetSize(layout.page).height - layout.page.margins.bottom - footerHeight;
+    }
+
+    void place(std::size_t section, std::size_t row) {
+        const Section& band = layout_.sections[section];
+        const bool takesRoom = band.height > Twips{};
+        if (pages_.empty()) {
+            beginPage(row);
+        } else if (takesRoom && roomTaken_ &&
+                   (newPagePending_ || y_ + band.height > pageFooterTop_)) {
+            endPage();
+            beginPage(row);
+        }
+        pages_.back().bands.push_back({section, row, y_});
+        y_ = y_ + band.height;
+        lastRow_ = row;
+        if (takesRoom) {
+            roomTaken_ = true;
+            newPagePending_ = false;
+        }
+        newPagePending_ = newPagePending_ || band.newPageAfter;
+    }
+
+    std::vector<Page> finish() {
+        if (!pages_.empty()) {
+            endPage();
+        }
+        return std::move(pages_);
+    }
+
+private:
+    void beginPage(std::size_t row) {
+        pages_.emplace_back();
+        y_ = layout_.page.margins.top;
+        roomTaken_ = false;
+        newPagePending_ = false;
+        if (roles_.pageHeader) {
+            pages_.back().bands.push_back({*roles_.pageHeader, row, y_});
+            y_ = y_ + layout_.sections[*roles_.pageHeader].height;
+        }
+    }
+
+    void endPage() {
+        if (roles_.pageFooter) {
+            pages_.back().bands.push_back({*roles_.pageFooter, lastRow_, pageFooterTop_});
+        }
+    }
+
+    const LayoutDefinition& layout_;
+    const SectionRoles& roles_;
+    Twips pageFooterTop_;
+    std::vector<Page> pages_;
+    Twips y_;
+    std::size_t lastRow_ = 0;
+    bool roomTaken_ = false;  // a band other than the page header has taken room
+    bool newPagePending_ = false;
+};
+
+}  // namespace
+
+std::vector<Page> paginate(const LayoutDefinition& layout, const RecordSet& records) {
+    const SectionRoles roles = rolesOf(layout.sections);
+    std::vector<std::size_t> groupColumns;
+    for (const std::size_t header : roles.groupHeaders) {
+        groupColumns.push_back(records.columnIndex(layout.sections[header].groupField));
+    }
+    const std::size_t levels = roles.groupHeaders.size();
+
+    Paginator paginator(layout, roles);
+    const auto closeGroups = [&](std::size_t fromLevel, std::size_t lastRow) {
+        for (std::size_t level = levels; level-- > fromLevel;) {
+            if (roles.groupFooters[level]) {
+                paginator.place(*roles.groupFooters[level], lastRow);
+            }
+        }
+    };
+    for (std::size_t row = 0; row < records.rows.size(); ++row) {
+        // The outermost group whose value changed; every group inside it changes with it.
+        std::size_t changed = 0;
+        if (row > 0) {
+            while (changed < levels && records.rows[row][groupColumns[changed]] ==
+                                           records.rows[row - 1][groupColumns[changed]]) {
+                ++changed;
+            }
+            closeGroups(changed, row - 1);
+        }
+        for (std::size_t level = changed; level < levels; ++level) {
+            paginator.place(roles.groupHeaders[level], row);
+        }
+        if (roles.detail) {
+            paginator.place(*roles.detail, row);
+        }
+    }
+    if (!records.rows.empty()) {
+        closeGroups(0, records.rows.size() - 1);
+    }
+    return paginator.finish();
+}

@@ -1,0 +1,30 @@
+#include "report_document.h"
+
+#include "record_source.h"
+
+ReportDocument::ReportDocument(const LayoutDefinition& layout, const DataControl& data)
+    : layout_(layout) {
+    try {
+        records_ = readRecordSource(data);
+        composer_.emplace(layout_, records_);
+        pages_ = paginate(layout_, records_);
+    } catch (const DataSourceError& error) {
+        pages_.clear();
+        notice_ = QStringLiteral("O relatório não pôde ser gerado.\n%1").arg(error.message());
+        return;
+    }
+    if (pages_.empty()) {
+        notice_ = QStringLiteral("Não há registros para imprimir.");
+    }
+}
+
+DisplayList ReportDocument::page(int index) const {
+    return composer_->compose(pages_.at(static_cast<std::size_t>(index)));
+}
+
+QPageLayout ReportDocument::pageLayout() const {
+    const auto orientation = layout_.page.orientation == Orientation::Landscape
+                                 ? QPageLayout::Landscape
+                                 : QPageLayout::Portrait;
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF());
+}

@@ -1,0 +1,81 @@
+#include "text_layout.h"
+
+#include <QtMath>
+#include <algorithm>
+
+namespace {
+
+// Room for the rounding of glyph advances, so that a text measured exactly as wide as its
+// frame still fits.
+constexpr double kWidthTolerance = 0.01;
+constexpr int kTwipsPerPoint = Twips::kPerInch / 72;
+
+QFont fontFor(const TextStyle& style) {
+    QFont font(style.fontName);
+    font.setPixelSize(qRound(style.size * kTwipsPerPoint));
+    font.setBold(style.weight == FontWeight::Bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+std::vector<QString> breakIntoLines(const QString& text, const QFontMetricsF& metrics,
+                                    double width) {
+    std::vector<QString> lines;
+    QString current;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype spacesStart = pos;
+        while (pos < text.size() && text[pos] == u' ') {
+            ++pos;
+        }
+        const qsizetype wordStart = pos;
+        while (pos < text.size() && text[pos] != u' ') {
+            ++pos;
+        }
+        if (wordStart == pos) {
+            break;  // trailing spaces
+        }
+        const QString candidate = current + text.mid(spacesStart, pos - spacesStart);
+        if (current.isEmpty() || metrics.horizontalAdvance(candidate) <= width + kWidthTolerance) {
+            current = candidate;
+        } else {
+            lines.push_back(current);
+            current = text.mid(wordStart, pos - wordStart);
+        }
+    }
+    if (!current.isEmpty()) {
+        lines.push_back(current);
+    }
+    return lines;
+}
+
+}  // namespace
+
+TextLayouter::TextLayouter(const TextStyle& style) : font_(fontFor(style)), metrics_(font_) {}
+
+TextLayouter::Block TextLayouter::layOut(const QString& text, Alignment alignment, Twips frameWidth,
+                                         Twips frameHeight) const {
+    const double width = frameWidth.value;
+    const double height = frameHeight.value;
+    Block block;
+    const std::vector<QString> lines = breakIntoLines(text, metrics_, width);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double top = static_cast<double>(i) * metrics_.lineSpacing();
+        if (top >= height) {
+            block.clipped = true;
+            break;
+        }
+        const double lineWidth = metrics_.horizontalAdvance(lines[i]);
+        // An over-wide line starts at the left edge even when centred: it is cut at the right.
+        const double x =
+            alignment == Alignment::Centre ? std::max(0.0, (width - lineWidth) / 2) : 0;
+        block.lines.push_back({lines[i], Twips{qRound(x)}, Twips{qRound(top + metrics_.ascent())}});
+        if (lineWidth > width + kWidthTolerance ||
+            top + metrics_.ascent() + metrics_.descent() > height) {
+            block.clipped = true;
+        }
+    }
+    return block;
+}
