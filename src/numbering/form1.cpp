@@ -114,4 +114,7 @@ Form1::Form1(WindowServices& services, QWidget* parent) : QWidget(parent), servi
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
     Text1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 }

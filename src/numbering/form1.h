@@ -37,6 +37,19 @@ public:
     QRadioButton* Option2;
     QRadioButton* Option3;
 
+    // Stores the voucher row held in Text7, Text3, Text4, Text5 and Text6 through the stored
+    // query Ins_tabela; stores nothing while Text1 or Text2 is empty. Reports its own failures
+    // and returns; only a failed undo of its transaction leaves it, as a DbError.
+    void Save_reg();
+
 private:
+    // "Gerar >": empties the voucher table and lists the range typed in Text1 and Text2.
+    void Command1_Click();
+    // Empties the voucher table through the stored query Del_tabela; reports its own failures
+    // as Save_reg does.
+    void Clear_table();
+    // "Gravar >": stores every listed row, top row first, with the progress on pbr.
+    void Command3_Click();
+
     WindowServices& services_;
 };

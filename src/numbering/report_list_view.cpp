@@ -36,3 +36,14 @@ void ReportListView::scrollToPendingRow() {
     }
     pendingRow_ = -1;
 }
+
+void ReportListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    // A tree view makes the row after a removed current row current and brings it into view,
+    // which lays out every row again. Rows leave from the top one at a time while a batch is
+    // stored, so that would happen at every row; the current row goes with its row instead.
+    const int current = currentIndex().row();
+    if (current >= start && current <= end) {
+        selectionModel()->clear();
+    }
+    QTreeView::rowsAboutToBeRemoved(parent, start, end);
+}

@@ -19,6 +19,9 @@ public:
     // bringing each into view then costs no more than bringing the last one into view.
     void ensureVisible(int row);
 
+protected:
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+
 private:
     void scrollToPendingRow();
 

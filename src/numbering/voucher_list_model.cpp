@@ -26,6 +26,12 @@ void VoucherListModel::remove(int index) {
     endRemoveRows();
 }
 
+void VoucherListModel::clear() {
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
 int VoucherListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }

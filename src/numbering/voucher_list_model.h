@@ -29,6 +29,7 @@ public:
 
     void append(Row row);
     void remove(int index);
+    void clear();
     const Row& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
     int count() const { return static_cast<int>(rows_.size()); }
 
