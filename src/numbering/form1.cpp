@@ -117,4 +117,5 @@ Form1::Form1(WindowServices& services, QWidget* parent) : QWidget(parent), servi
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 }

@@ -50,6 +50,9 @@ private:
     void Clear_table();
     // "Gravar >": stores every listed row, top row first, with the progress on pbr.
     void Command3_Click();
+    // "Pronto para Imprimir": opens the chosen voucher form's preview over the stored vouchers
+    // and closes this window.
+    void Command2_Click();
 
     WindowServices& services_;
 };
