@@ -39,14 +39,41 @@ Database::Database(DBEngine& engine, const std::string& path, bool exclusive, bo
     }
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+    for (const auto& [sql, statement] : compiled_) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db_);
+}
 
 std::shared_ptr<QueryDef> Database::queryDef(const std::string& name) {
     engine_.checkFault(DbOperation::LookUpQuery);
-    return std::make_shared<QueryDef>(engine_, db_, name);
+    return std::make_shared<QueryDef>(engine_, shared_from_this(), name);
 }
 
-void Database::exec(const char* sql) { checkSqlite(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
+sqlite3_stmt* Database::compile(const std::string& sql) {
+    if (const auto kept = compiled_.find(sql); kept != compiled_.end()) {
+        sqlite3_stmt* statement = kept->second;
+        compiled_.erase(kept);
+        return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    checkSqlite(db_, sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement,
+                                        nullptr));
+    return statement;
+}
+
+void Database::keepForReuse(const std::string& sql, sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (!compiled_.try_emplace(sql, statement).second) {
+        sqlite3_finalize(statement);
+    }
+}
+
+void Database::exec(const char* sql) {
+    checkSqlite(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
+}
 
 void Database::rollbackIfOpen() {
     // SQLite ends a transaction by itself after some failures; then there is nothing to undo.
@@ -55,4 +82,6 @@ void Database::rollbackIfOpen() {
     }
 }
 
-void Database::checkpoint() { exec("PRAGMA wal_checkpoint(PASSIVE)"); }
+void Database::checkpoint() {
+    exec("PRAGMA wal_checkpoint(PASSIVE)");
+}

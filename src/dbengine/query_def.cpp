@@ -5,44 +5,24 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 
+#include "database.h"
 #include "db_engine.h"
 #include "sqlite_call.h"
 
 namespace {
 
 // The stored queries and their declared parameters live in two tables of the file itself.
-constexpr const char* kQuerySql = "SELECT Sql FROM StoredQueries WHERE Name = ?1";
-constexpr const char* kParametersSql =
-    "SELECT Name, Type FROM StoredQueryParameters WHERE QueryName = ?1 ORDER BY Position";
+constexpr const char* kCatalogueSql =
+    "SELECT q.Sql, p.Name, p.Type FROM StoredQueries q "
+    "LEFT JOIN StoredQueryParameters p ON p.QueryName = q.Name "
+    "WHERE q.Name = ?1 ORDER BY p.Position";
 
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : db_(db) {
-        checkSqlite(db, sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr));
-    }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    void bindText(int index, const std::string& text) {
-        checkSqlite(db_, sqlite3_bind_text(statement_, index, text.data(),
-                                           static_cast<int>(text.size()), SQLITE_TRANSIENT));
-    }
-    bool step() {
-        const int result = sqlite3_step(statement_);
-        checkSqlite(db_, result);
-        return result == SQLITE_ROW;
-    }
-    std::string text(int column) const {
-        const auto* text = sqlite3_column_text(statement_, column);
-        return text ? reinterpret_cast<const char*>(text) : "";
-    }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* statement_ = nullptr;
-};
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = sqlite3_column_text(statement, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
 
 QueryDef::ParameterType parseType(const std::string& name, const std::string& type) {
     if (strcasecmp(type.c_str(), "Long") == 0) {
@@ -91,24 +71,34 @@ void QueryDef::Parameter::setValue(const DbValue& value) {
     value_ = type_ == ParameterType::Long ? DbValue(toLong(name_, value)) : DbValue(toText(value));
 }
 
-QueryDef::QueryDef(DBEngine& engine, sqlite3* db, const std::string& name)
-    : engine_(engine), db_(db) {
-    std::string sql;
+QueryDef::QueryDef(DBEngine& engine, std::shared_ptr<Database> database, const std::string& name)
+    : engine_(engine), database_(std::move(database)) {
+    sqlite3* db = database_->db_;
     {
-        Statement query(db, kQuerySql);
-        query.bindText(1, name);
-        if (!query.step()) {
+        // The catalogue's statement goes back to the database however the reading ends.
+        struct Borrowed {
+            Database& database;
+            sqlite3_stmt* statement;
+            ~Borrowed() { database.keepForReuse(kCatalogueSql, statement); }
+        } catalogue{*database_, database_->compile(kCatalogueSql)};
+        sqlite3_stmt* rows = catalogue.statement;
+        checkSqlite(db, sqlite3_bind_text(rows, 1, name.data(), static_cast<int>(name.size()),
+                                          SQLITE_TRANSIENT));
+        int step = sqlite3_step(rows);
+        if (step == SQLITE_DONE) {
             throw DbError(DbError::kNoSuchQuery, "no stored query named " + name);
         }
-        sql = query.text(0);
+        for (; step == SQLITE_ROW; step = sqlite3_step(rows)) {
+            sql_ = columnText(rows, 0);
+            if (sqlite3_column_type(rows, 1) != SQLITE_NULL) {
+                const std::string parameterName = columnText(rows, 1);
+                parameters_.emplace_back(parameterName,
+                                         parseType(parameterName, columnText(rows, 2)));
+            }
+        }
+        checkSqlite(db, step);
     }
-    Statement parameters(db, kParametersSql);
-    parameters.bindText(1, name);
-    while (parameters.step()) {
-        const std::string parameterName = parameters.text(0);
-        parameters_.emplace_back(parameterName, parseType(parameterName, parameters.text(1)));
-    }
-    checkSqlite(db, sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr));
+    statement_ = database_->compile(sql_);
     // Every placeholder of the SQL must be a declared parameter, and the reverse.
     const int placeholders = sqlite3_bind_parameter_count(statement_);
     bool consistent = placeholders == static_cast<int>(parameters_.size());
@@ -117,13 +107,17 @@ QueryDef::QueryDef(DBEngine& engine, sqlite3* db, const std::string& name)
                      sqlite3_bind_parameter_index(statement_, (":" + parameter.name()).c_str()) > 0;
     }
     if (!consistent) {
-        sqlite3_finalize(statement_);
+        database_->keepForReuse(sql_, std::exchange(statement_, nullptr));
         throw DbError(DbError::kNoSuchParameter,
                       "stored query " + name + " does not match its declared parameters");
     }
 }
 
-QueryDef::~QueryDef() { sqlite3_finalize(statement_); }
+QueryDef::~QueryDef() {
+    if (statement_ != nullptr) {
+        database_->keepForReuse(sql_, statement_);
+    }
+}
 
 void QueryDef::checkOpen() const {
     if (statement_ == nullptr) {
@@ -149,25 +143,27 @@ void QueryDef::execute() {
     sqlite3_clear_bindings(statement_);
     for (const auto& parameter : parameters_) {
         if (!parameter.value()) {
-            throw DbError(DbError::kParameterNotSet, "parameter " + parameter.name() + " has no value");
+            throw DbError(DbError::kParameterNotSet,
+                          "parameter " + parameter.name() + " has no value");
         }
-        const int index = sqlite3_bind_parameter_index(statement_, (":" + parameter.name()).c_str());
+        const int index =
+            sqlite3_bind_parameter_index(statement_, (":" + parameter.name()).c_str());
         if (const auto* whole = std::get_if<std::int64_t>(&*parameter.value())) {
-            checkSqlite(db_, sqlite3_bind_int64(statement_, index, *whole));
+            checkSqlite(database_->db_, sqlite3_bind_int64(statement_, index, *whole));
         } else {
             const auto& text = std::get<std::string>(*parameter.value());
-            checkSqlite(db_, sqlite3_bind_text(statement_, index, text.data(),
-                                               static_cast<int>(text.size()), SQLITE_TRANSIENT));
+            checkSqlite(database_->db_,
+                        sqlite3_bind_text(statement_, index, text.data(),
+                                          static_cast<int>(text.size()), SQLITE_TRANSIENT));
         }
     }
     const int result = sqlite3_step(statement_);
     sqlite3_reset(statement_);
-    checkSqlite(db_, result);
+    checkSqlite(database_->db_, result);
 }
 
 void QueryDef::close() {
     engine_.checkFault(DbOperation::CloseQuery);
     checkOpen();
-    sqlite3_finalize(statement_);
-    statement_ = nullptr;
+    database_->keepForReuse(sql_, std::exchange(statement_, nullptr));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "db_value.h"
 
+class Database;
 class DBEngine;
-struct sqlite3;
 struct sqlite3_stmt;
 
 // A stored query looked up by name: its SQL, prepared, and its declared parameters.
@@ -30,7 +31,7 @@ public:
         std::optional<DbValue> value_;
     };
 
-    QueryDef(DBEngine& engine, sqlite3* db, const std::string& name);
+    QueryDef(DBEngine& engine, std::shared_ptr<Database> database, const std::string& name);
     ~QueryDef();
     QueryDef(const QueryDef&) = delete;
     QueryDef& operator=(const QueryDef&) = delete;
@@ -45,7 +46,8 @@ private:
     void checkOpen() const;
 
     DBEngine& engine_;
-    sqlite3* db_;
+    std::shared_ptr<Database> database_;  // kept open while the query lives
+    std::string sql_;
     sqlite3_stmt* statement_ = nullptr;
     std::vector<Parameter> parameters_;
 };
