@@ -26,4 +26,6 @@ struct Twips {
     constexpr int toScreenPixels() const { return value / kPerScreenPixel; }
 };
 
-constexpr Twips operator""_tw(unsigned long long value) { return {static_cast<int>(value)}; }
+constexpr Twips operator""_tw(unsigned long long value) {
+    return {static_cast<int>(value)};
+}

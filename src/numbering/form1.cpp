@@ -102,13 +102,15 @@ Form1::Form1(WindowServices& services, QWidget* parent) : QWidget(parent), servi
     pbr->setValue(0);
     pbr->setTextVisible(false);
 
-    Option2 = place(new QRadioButton(QStringLiteral("Comb. Administração"), this), {5280, 240, 2055, 255});
-    Option1 = place(new QRadioButton(QStringLiteral("Comb. Almoxarife"), this), {5280, 600, 2055, 255});
+    Option2 = place(new QRadioButton(QStringLiteral("Comb. Administração"), this),
+                    {5280, 240, 2055, 255});
+    Option1 =
+        place(new QRadioButton(QStringLiteral("Comb. Almoxarife"), this), {5280, 600, 2055, 255});
     Option3 = place(new QRadioButton(QStringLiteral("Gás e água"), this), {5280, 960, 2055, 255});
     Option2->setChecked(true);
     keepTabOnChosenOption({Option2, Option1, Option3});
 
-    QWidget* const tabOrder[] = {Text1, Text2, Command1, List1,    Text3,    Text4,   Text5,
+    QWidget* const tabOrder[] = {Text1, Text2, Command1, List1,    Text3,   Text4,   Text5,
                                  Text6, Text7, Command2, Command3, Option2, Option1, Option3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);

@@ -50,8 +50,8 @@ QVariant VoucherListModel::data(const QModelIndex& index, int role) const {
                                    : r.subItems.at(static_cast<std::size_t>(index.column() - 1));
     }
     if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(columns().at(static_cast<std::size_t>(index.column())).alignment |
-                                   Qt::AlignVCenter);
+        return QVariant::fromValue(
+            columns().at(static_cast<std::size_t>(index.column())).alignment | Qt::AlignVCenter);
     }
     return {};
 }

@@ -9,8 +9,14 @@ void DesktopServices::showMessage(QWidget* parent, QMessageBox::Icon icon, const
     box.exec();
 }
 
-void DesktopServices::showHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void DesktopServices::showHourglass() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void DesktopServices::restorePointer() { QApplication::restoreOverrideCursor(); }
+void DesktopServices::restorePointer() {
+    QApplication::restoreOverrideCursor();
+}
 
-void DesktopServices::pause(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void DesktopServices::pause(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}

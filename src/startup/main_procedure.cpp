@@ -17,8 +17,8 @@ Module1::StartOutcome Module1::Main(WindowServices& services) {
             return StartOutcome::AnotherInstance;
         }
         DefaultWorkspace = &DBEngine::instance().workspace(0);
-        VoucherDatabase = DefaultWorkspace->openDatabase(databasePath().toStdString(), false,
-                                                         false, ";pwd=");
+        VoucherDatabase =
+            DefaultWorkspace->openDatabase(databasePath().toStdString(), false, false, ";pwd=");
         DBEngine::instance().idle(DBEngine::IdleAction::FreeLocks);
         auto* form = new Form1(services);
         form->setAttribute(Qt::WA_DeleteOnClose);

@@ -21,9 +21,12 @@ namespace {
 
 constexpr std::int64_t kMin32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
-const std::string kPrintQuery = "SELECT Num, Texto1, Texto2, Texto3, Texto4 From Tabela Order By Num;";
+const std::string kPrintQuery =
+    "SELECT Num, Texto1, Texto2, Texto3, Texto4 From Tabela Order By Num;";
 
-Workspace& workspace() { return DBEngine::instance().workspace(0); }
+Workspace& workspace() {
+    return DBEngine::instance().workspace(0);
+}
 
 std::shared_ptr<Database> open(const std::string& path) {
     return workspace().openDatabase(path, false, false, ";pwd=");
@@ -67,7 +70,8 @@ struct OtherConnection {
     OtherConnection(const OtherConnection&) = delete;
     OtherConnection& operator=(const OtherConnection&) = delete;
     void exec(const char* sql) const {
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
     }
     sqlite3* db = nullptr;
 };
@@ -85,7 +89,8 @@ TEST(DbEngine, StoredRowIsDurableAfterReopening) {
         auto database = open(file.pathUtf8());
         DBEngine::instance().idle(DBEngine::IdleAction::FreeLocks);
         workspace().beginTrans();
-        insertRow(*database, std::int64_t{7}, "PREFEITURA DO MUNICÍPIO DE QUIRANDELO", "R$ 2,00", "", "");
+        insertRow(*database, std::int64_t{7}, "PREFEITURA DO MUNICÍPIO DE QUIRANDELO", "R$ 2,00",
+                  "", "");
         workspace().commitTrans();
     }
     EXPECT_EQ(file.column("SELECT Num || '|' || Texto1 || '|' || Texto2 || '|' || Texto3 || '|' || "
@@ -107,8 +112,8 @@ TEST(DbEngine, RollbackUndoesTheTransaction) {
 TEST(DbEngine, PrintQueryOrdersNumbersNumericallyAndKeepsRepeats) {
     TempDatabase file;
     auto database = open(file.pathUtf8());
-    for (std::int64_t n : {std::int64_t{10}, kMax32, std::int64_t{9}, std::int64_t{0}, std::int64_t{-1},
-                           kMin32, std::int64_t{9}}) {
+    for (std::int64_t n : {std::int64_t{10}, kMax32, std::int64_t{9}, std::int64_t{0},
+                           std::int64_t{-1}, kMin32, std::int64_t{9}}) {
         storeRow(*database, n);
     }
     EXPECT_EQ(file.column(kPrintQuery),
@@ -125,15 +130,16 @@ TEST(DbEngine, ParameterValuesConvertToTheDeclaredType) {
         bool converts;
     };
     const Case cases[] = {
-        {std::string("-17"), true},       {std::string("2147483647"), true},
+        {std::string("-17"), true},         {std::string("2147483647"), true},
         {std::string("2147483648"), false}, {kMin32 - 1, false},
-        {std::string("12a"), false},      {std::string(""), false},
-        {std::string(" 5"), false},       {kMin32, true},
+        {std::string("12a"), false},        {std::string(""), false},
+        {std::string(" 5"), false},         {kMin32, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(errorCode([&] { pnum.setValue(c.value); }) == 0, c.converts)
-            << (std::holds_alternative<std::string>(c.value) ? std::get<std::string>(c.value)
-                                                             : std::to_string(std::get<std::int64_t>(c.value)));
+            << (std::holds_alternative<std::string>(c.value)
+                    ? std::get<std::string>(c.value)
+                    : std::to_string(std::get<std::int64_t>(c.value)));
     }
     query->parameter("p1").setValue(std::int64_t{42});
     EXPECT_EQ(std::get<std::string>(*query->parameter("p1").value()), "42");
@@ -152,8 +158,9 @@ TEST(DbEngine, DeletingFromAnEmptyTableSucceeds) {
 
 TEST(DbEngine, QueryAndParameterFailuresCarryTheirCodes) {
     TempDatabase file;
-    file.exec("DELETE FROM StoredQueryParameters WHERE QueryName = 'Del_tabela';"
-              "DELETE FROM StoredQueries WHERE Name = 'Del_tabela';");
+    file.exec(
+        "DELETE FROM StoredQueryParameters WHERE QueryName = 'Del_tabela';"
+        "DELETE FROM StoredQueries WHERE Name = 'Del_tabela';");
     auto database = open(file.pathUtf8());
     EXPECT_EQ(errorCode([&] { database->queryDef("Del_tabela"); }), DbError::kNoSuchQuery);
 
@@ -172,15 +179,18 @@ TEST(DbEngine, OpeningFails) {
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
         text.write(QByteArray(4096, 'x'));
     }
-    EXPECT_EQ(errorCode([&] { open(file.folder().toStdString() + "/missing.mdb"); }), SQLITE_CANTOPEN);
+    EXPECT_EQ(errorCode([&] { open(file.folder().toStdString() + "/missing.mdb"); }),
+              SQLITE_CANTOPEN);
     EXPECT_EQ(errorCode([&] { open(notADatabase); }), SQLITE_NOTADB);
-    EXPECT_EQ(errorCode([&] { workspace().openDatabase(file.pathUtf8(), false, false, ";pwd=secret"); }),
-              DbError::kPasswordNotSupported);
+    EXPECT_EQ(
+        errorCode([&] { workspace().openDatabase(file.pathUtf8(), false, false, ";pwd=secret"); }),
+        DbError::kPasswordNotSupported);
 }
 
 TEST(DbEngine, OpeningAFileThatCannotBeWrittenFails) {
     TempDatabase file;
-    ASSERT_TRUE(QFile::setPermissions(file.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(file.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const auto attempt = [&] { return errorCode([&] { open(file.pathUtf8()); }) != 0; };
     if (geteuid() != 0) {
         EXPECT_TRUE(attempt());

@@ -33,9 +33,12 @@ protected:
     }
 
     QString text(QWidget* control) const {
-        if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-        if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            return edit->text();
+        if (auto* label = qobject_cast<QLabel*>(control))
+            return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            return button->text();
         return {};
     }
 
@@ -112,8 +115,9 @@ TEST_F(MainWindow, ListAndProgressBarStartEmpty) {
         EXPECT_EQ(form.List1->model()->headerData(i, Qt::Horizontal).toString(), captions[i]);
         EXPECT_EQ(header->sectionSize(i), widths[i] / 15);
     }
-    const auto valueAlignment =
-        form.List1->model()->headerData(4, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+    const auto valueAlignment = form.List1->model()
+                                    ->headerData(4, Qt::Horizontal, Qt::TextAlignmentRole)
+                                    .value<Qt::Alignment>();
     EXPECT_TRUE(valueAlignment & Qt::AlignRight);
     EXPECT_EQ(form.List1->items().count(), 0);
     EXPECT_EQ(form.pbr->minimum(), 0);
@@ -134,7 +138,7 @@ TEST_F(MainWindow, TabWalksTheVisibleEnabledControlsAndEntersTheOptionGroupAtIts
         return visited;
     };
     EXPECT_EQ(walk(), (std::vector<QWidget*>{form.Text1, form.Text2, form.Command1, form.List1,
-                                              form.Option2, form.Text1}));
+                                             form.Option2, form.Text1}));
 
     // The state after listing and storing: only the print button is enabled.
     form.Command1->setEnabled(false);
@@ -142,7 +146,7 @@ TEST_F(MainWindow, TabWalksTheVisibleEnabledControlsAndEntersTheOptionGroupAtIts
     QTest::mouseClick(form.Option3, Qt::LeftButton);
     form.Text1->setFocus();
     EXPECT_EQ(walk(), (std::vector<QWidget*>{form.Text1, form.Text2, form.List1, form.Command2,
-                                              form.Option3, form.Text1}));
+                                             form.Option3, form.Text1}));
 }
 
 TEST_F(MainWindow, EnterAndEscapePressNoButton) {
@@ -150,9 +154,9 @@ TEST_F(MainWindow, EnterAndEscapePressNoButton) {
     form.Command2->setEnabled(true);
     QSignalSpy g(form.Command1, &QPushButton::clicked), s(form.Command3, &QPushButton::clicked),
         p(form.Command2, &QPushButton::clicked);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             form.Text1, form.Text2, form.Command1, form.List1, form.Command2, form.Command3,
-             form.Option2}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form.Text1, form.Text2, form.Command1, form.List1,
+                                         form.Command2, form.Command3, form.Option2}) {
         control->setFocus();
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             QTest::keyClick(control, key);
@@ -202,7 +206,10 @@ TEST_F(MainWindow, ResizingMovesNothing) {
     }
     form.showMaximized();
     QApplication::processEvents();
-    EXPECT_EQ(form.Command1->geometry(), before.at(static_cast<std::size_t>(form.children().indexOf(form.Command1))));
+    EXPECT_EQ(form.Command1->geometry(),
+              before.at(static_cast<std::size_t>(form.children().indexOf(form.Command1))));
 }
 
-TEST_F(MainWindow, ClosingAsksNothing) { EXPECT_TRUE(form.close()); }
+TEST_F(MainWindow, ClosingAsksNothing) {
+    EXPECT_TRUE(form.close());
+}

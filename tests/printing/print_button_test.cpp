@@ -24,7 +24,8 @@ class DatabaseBesideProgram {
 public:
     DatabaseBesideProgram() {
         QFile::remove(Module1::databasePath());
-        EXPECT_TRUE(QFile::copy(QStringLiteral(VOUCHER_DATABASE_TEMPLATE), Module1::databasePath()));
+        EXPECT_TRUE(
+            QFile::copy(QStringLiteral(VOUCHER_DATABASE_TEMPLATE), Module1::databasePath()));
         QFile::setPermissions(Module1::databasePath(), QFile::ReadOwner | QFile::WriteOwner);
         Module1::DefaultWorkspace = &DBEngine::instance().workspace(0);
         Module1::VoucherDatabase = Module1::DefaultWorkspace->openDatabase(

@@ -23,4 +23,6 @@ std::unique_ptr<QProcess> ProgramCopy::start() const {
     return process;
 }
 
-bool staysUp(QProcess& process) { return !process.waitForFinished(1500); }
+bool staysUp(QProcess& process) {
+    return !process.waitForFinished(1500);
+}
