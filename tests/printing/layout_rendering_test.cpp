@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "layout_run.h"
@@ -9,6 +7,7 @@
 #include "layouts/ar_list.h"
 #include "layouts/ar_list2.h"
 #include "pdf_export.h"
+#include "pdf_tools.h"
 #include "qstring_printer.h"
 #include "render_probe.h"
 #include "report_document.h"
@@ -59,20 +58,6 @@ TEST_P(LayoutRendering, EveryImageBoxShowsTheEmblemInColour) {
     EXPECT_EQ(boxes, 2);
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished()) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfInfo(const QString& pdf, const QString& key) {
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(key),
-                                  QRegularExpression::MultilineOption);
-    return line.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
-}
-
 // Saved as PDF, the pages lie on the layout's sheet and keep their texts, accents included.
 TEST_P(LayoutRendering, SavedPdfTakesTheLayoutsSheetAndKeepsItsTexts) {
     const LayoutRun voucherRun(GetParam().layout(), {1, 2, 3});
@@ -84,8 +69,7 @@ TEST_P(LayoutRendering, SavedPdfTakesTheLayoutsSheetAndKeepsItsTexts) {
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QString::number(document.pageCount()));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Page size")), QString::fromLatin1(GetParam().pageSize));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("ActiveReports Document"));
-    const QString firstPage =
-        run(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", pdf, "-"}).simplified();
+    const QString firstPage = pdfPageText(pdf, 1).simplified();
     EXPECT_EQ(firstPage.count(QString::fromUtf8(GetParam().formTitle)), GetParam().copiesOnAPage)
         << firstPage.toStdString();
 }

@@ -2,51 +2,16 @@
 
 #include <QPageRanges>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include "pdf_export.h"
+#include "pdf_tools.h"
 #include "qstring_printer.h"
 #include "report_printing.h"
 #include "test_layouts.h"
 #include "voucher_file.h"
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished()) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0)
-        << program.toStdString() << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfInfo(const QString& pdf, const QString& key) {
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(key),
-                                  QRegularExpression::MultilineOption);
-    return line.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
-}
-
-// The distinct image objects of a PDF. "pdfimages -list" lists every use of an image, one
-// line each after two header lines, with the object number in its 11th column.
-int imageObjects(const QString& pdf) {
-    QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
-                            .split(u'\n', Qt::SkipEmptyParts)
-                            .mid(2);
-    QSet<QString> objects;
-    for (const QString& line : lines) {
-        objects.insert(line.split(u' ', Qt::SkipEmptyParts).value(10));
-    }
-    return static_cast<int>(objects.size());
-}
-
-QString pageText(const QString& pdf, int page) {
-    const QString number = QString::number(page);
-    return run(QStringLiteral("pdftotext"), {"-f", number, "-l", number, pdf, "-"});
-}
 
 // The landscape layout with the emblem twice in its band, as the vouchers carry it.
 LayoutDefinition layoutWithEmblems() {
@@ -75,10 +40,10 @@ TEST_F(PdfOutput, SavedPdfHoldsThePagesOnLandscapeA4WithTheEmblemEmbeddedOnce) {
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("3"));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("ActiveReports Document"));
-    EXPECT_EQ(imageObjects(pdf), 1);
+    EXPECT_EQ(pdfImageObjects(pdf), 1);
     // Each page shows the numbers of its bands, as its display list does.
-    EXPECT_EQ(pageText(pdf, 1).simplified(), QStringLiteral("001 001 002 002"));
-    EXPECT_EQ(pageText(pdf, 3).simplified(), QStringLiteral("005 005"));
+    EXPECT_EQ(pdfPageText(pdf, 1).simplified(), QStringLiteral("001 001 002 002"));
+    EXPECT_EQ(pdfPageText(pdf, 3).simplified(), QStringLiteral("005 005"));
 }
 
 // The job sets the sheet itself, whatever the printer was left with, and honours the page
@@ -105,9 +70,9 @@ TEST_F(PdfOutput, PrintJobTakesTheChosenPagesAndCopiesOnTheLayoutsSheet) {
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("4"));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("ActiveReports Document"));
-    EXPECT_EQ(pageText(pdf, 1).simplified(), QStringLiteral("003 003 004 004"));
-    EXPECT_EQ(pageText(pdf, 3).simplified(), QStringLiteral("003 003 004 004"));
-    EXPECT_EQ(pageText(pdf, 4).simplified(), QStringLiteral("005 005"));
+    EXPECT_EQ(pdfPageText(pdf, 1).simplified(), QStringLiteral("003 003 004 004"));
+    EXPECT_EQ(pdfPageText(pdf, 3).simplified(), QStringLiteral("003 003 004 004"));
+    EXPECT_EQ(pdfPageText(pdf, 4).simplified(), QStringLiteral("005 005"));
 }
 
 TEST_F(PdfOutput, CancellingAnExportLeavesNoFile) {
