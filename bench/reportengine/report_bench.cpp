@@ -13,6 +13,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <fstream>
+#include <functional>
+#include <functional>
 
 #include "page_painter.h"
 #include "page_view.h"
@@ -171,33 +173,43 @@ void setRatios(benchmark::State& state, double engineSeconds, double bareSeconds
     state.counters["rss_growth_kb_per_page"] = static_cast<double>(rssGrowthKb) / pages;
 }
 
-void BM_PdfPages(benchmark::State& state) {
-    const int pages = static_cast<int>(state.range(0));
-    const Fixture fixture(pages);
-    QTemporaryDir dir;
-    const QString barePath = dir.filePath(QStringLiteral("bare.pdf"));
-    const QString enginePath = dir.filePath(QStringLiteral("engine.pdf"));
+// Times the engine against the bare painter, both in every iteration, and reports the ratios.
+void timeAgainstBare(benchmark::State& state, int pages, const std::function<void()>& bare,
+                     const std::function<void()>& engine) {
     double engineTotal = 0;
     double bareTotal = 0;
     long rssGrowth = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        writeBarePdf(fixture, pages, barePath);
-        const double bare = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        bare();
+        const double bareSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
         const long rssBefore = residentKb();
         timer.restart();
-        const ReportDocument document(fixture.layout, fixture.data);
-        writePdf(document, enginePath);
-        const double engine = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        engine();
+        const double engineSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         rssGrowth = std::max(rssGrowth, residentKb() - rssBefore);
 
-        state.SetIterationTime(engine);
-        engineTotal += engine;
-        bareTotal += bare;
+        state.SetIterationTime(engineSeconds);
+        engineTotal += engineSeconds;
+        bareTotal += bareSeconds;
     }
     setRatios(state, engineTotal, bareTotal, rssGrowth, pages);
+}
+
+void BM_PdfPages(benchmark::State& state) {
+    const int pages = static_cast<int>(state.range(0));
+    const Fixture fixture(pages);
+    QTemporaryDir dir;
+    const QString barePath = dir.filePath(QStringLiteral("bare.pdf"));
+    const QString enginePath = dir.filePath(QStringLiteral("engine.pdf"));
+    timeAgainstBare(
+        state, pages, [&] { writeBarePdf(fixture, pages, barePath); },
+        [&] {
+            const ReportDocument document(fixture.layout, fixture.data);
+            writePdf(document, enginePath);
+        });
     const double engineBytes = static_cast<double>(QFile(enginePath).size());
     state.counters["bytes_ratio"] = engineBytes / static_cast<double>(QFile(barePath).size());
     state.counters["kb_per_page"] = engineBytes / 1024 / pages;
@@ -207,26 +219,9 @@ void BM_ImagePages(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     const Fixture fixture(pages);
     QImage image(kA4AtScreenDpi, QImage::Format_ARGB32_Premultiplied);
-    double engineTotal = 0;
-    double bareTotal = 0;
-    long rssGrowth = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        paintBareImages(fixture, pages, image);
-        const double bare = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-
-        const long rssBefore = residentKb();
-        timer.restart();
-        paintEngineImages(fixture, image);
-        const double engine = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        rssGrowth = std::max(rssGrowth, residentKb() - rssBefore);
-
-        state.SetIterationTime(engine);
-        engineTotal += engine;
-        bareTotal += bare;
-    }
-    setRatios(state, engineTotal, bareTotal, rssGrowth, pages);
+    timeAgainstBare(
+        state, pages, [&] { paintBareImages(fixture, pages, image); },
+        [&] { paintEngineImages(fixture, image); });
 }
 
 // From Show to the first page painted in the preview, against the bare painter drawing one
