@@ -17,11 +17,11 @@ struct Twips {
     // A 96 dpi screen pixel is 15 twips.
     static constexpr int kPerScreenPixel = 15;
 
-    // Device units at the given resolution (dots per inch), unrounded.
-    constexpr double toDevice(double dotsPerInch) const { return value * dotsPerInch / kPerInch; }
-    // Device units per twip at the given resolution: the scale a painter working in twips
-    // takes to draw on a device.
+    // Device units per twip at the given resolution (dots per inch): the scale a painter
+    // working in twips takes to draw on a device.
     static constexpr double deviceScale(double dotsPerInch) { return dotsPerInch / kPerInch; }
+    // Device units at the given resolution, unrounded.
+    constexpr double toDevice(double dotsPerInch) const { return value * deviceScale(dotsPerInch); }
     // Whole screen pixels, 15 twips to one.
     constexpr int toScreenPixels() const { return value / kPerScreenPixel; }
 };
