@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Names what the program writes: the creator of a saved PDF and its default file name.
+    QApplication::setApplicationName(QStringLiteral("Cartelas"));
     DesktopServices services;
     switch (Module1::Main(services)) {
         case Module1::StartOutcome::WindowShown:

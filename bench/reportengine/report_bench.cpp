@@ -235,7 +235,7 @@ void BM_PreviewFirstPage(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         const auto report = Report::create(fixture.layout);
-        report->Data1 = fixture.data;
+        report->dataControl() = fixture.data;
         report->Show();
         PreviewWindow* window = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {

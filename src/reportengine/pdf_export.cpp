@@ -1,5 +1,6 @@
 #include "pdf_export.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPdfWriter>
 
@@ -11,7 +12,7 @@ bool writePdf(const ReportDocument& document, const QString& path,
     {
         QPdfWriter writer(path);
         writer.setTitle(document.pageSettings().printJobName);
-        writer.setCreator(QStringLiteral("Gera Cartelas"));
+        writer.setCreator(QCoreApplication::applicationName());
         writer.setPageLayout(document.pageLayout());
         QPainter painter;
         if (!painter.begin(&writer)) {

@@ -1,6 +1,7 @@
 #include "preview_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -174,7 +175,7 @@ void PreviewWindow::setUpPage() {
 void PreviewWindow::saveAsPdf() {
     const QString path =
         QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
-                                     QDir::home().filePath(QStringLiteral("Cartelas.pdf")),
+                                     QDir::home().filePath(QCoreApplication::applicationName() + QStringLiteral(".pdf")),
                                      QStringLiteral("Documentos PDF (*.pdf)"));
     if (path.isEmpty()) {
         return;

@@ -26,10 +26,10 @@ std::shared_ptr<Report> Report::create(const LayoutDefinition& definition) {
 }
 
 Report::Report(const LayoutDefinition& definition)
-    : Data1(dataControlOf(definition)), definition_(definition) {}
+    : dataControl_(dataControlOf(definition)), definition_(definition) {}
 
 void Report::Show() {
-    auto document = std::make_shared<const ReportDocument>(definition_, Data1);
+    auto document = std::make_shared<const ReportDocument>(definition_, dataControl_);
     auto* window = new PreviewWindow(std::move(document), definition_.preview, shared_from_this());
     window->open();
 }

@@ -3,9 +3,9 @@
 #include <QFontMetricsF>
 
 #include "layout_run.h"
-#include "layouts/ar_gas.h"
-#include "layouts/ar_list.h"
-#include "layouts/ar_list2.h"
+#include "ar_gas.h"
+#include "ar_list.h"
+#include "ar_list2.h"
 #include "qstring_printer.h"
 #include "render_probe.h"
 

@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 
 #include "layout_run.h"
-#include "layouts/ar_gas.h"
-#include "layouts/ar_list.h"
-#include "layouts/ar_list2.h"
+#include "ar_gas.h"
+#include "ar_list.h"
+#include "ar_list2.h"
 #include "pdf_export.h"
 #include "pdf_tools.h"
 #include "qstring_printer.h"

@@ -25,9 +25,9 @@ LayoutRun::LayoutRun(const LayoutDefinition& layout, const std::vector<long long
                        quoted(texts.texto1) + ", " + quoted(texts.texto2) + ", " +
                        quoted(texts.texto3) + ", " + quoted(texts.texto4) + ");");
     }
-    report_->Data1.DatabaseName = database_.path();
-    report_->Data1.RecordSource = kPrintQuery;
-    records_ = readRecordSource(report_->Data1);
+    report_->dataControl().DatabaseName = database_.path();
+    report_->dataControl().RecordSource = kPrintQuery;
+    records_ = readRecordSource(report_->dataControl());
     pages_ = paginate(layout_, records_);
     composer_.emplace(layout_, records_);
 }

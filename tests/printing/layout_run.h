@@ -32,7 +32,7 @@ public:
     LayoutRun& operator=(const LayoutRun&) = delete;
 
     // The instance's data control, bound to the voucher database and the print query.
-    const DataControl& data1() const { return report_->Data1; }
+    const DataControl& data1() const { return report_->dataControl(); }
     std::size_t pageCount() const { return pages_.size(); }
     DisplayList page(std::size_t index) const;
     // Where the bands that take room start on a page, in twips below the sheet's top edge.

@@ -3,9 +3,9 @@
 #include <QFile>
 
 #include "layout_run.h"
-#include "layouts/ar_gas.h"
-#include "layouts/ar_list.h"
-#include "layouts/ar_list2.h"
+#include "ar_gas.h"
+#include "ar_list.h"
+#include "ar_list2.h"
 #include "qstring_printer.h"
 #include "render_probe.h"
 
@@ -60,11 +60,11 @@ TEST_P(LayoutStructure, SectionsHoldTheirControlsInDrawingOrder) {
 // The layout gives each instance its own data control, unbound until the print button binds it.
 TEST_P(LayoutStructure, AnInstanceCarriesAnUnboundInvisibleData1) {
     const auto report = Report::create(GetParam().layout());
-    EXPECT_EQ(report->Data1.name, QStringLiteral("Data1"));
-    EXPECT_FALSE(report->Data1.visible);
-    EXPECT_EQ(report->Data1.connection, ConnectionKind::Access);
-    EXPECT_TRUE(report->Data1.DatabaseName.isEmpty());
-    EXPECT_TRUE(report->Data1.RecordSource.isEmpty());
+    EXPECT_EQ(report->dataControl().name, QStringLiteral("Data1"));
+    EXPECT_FALSE(report->dataControl().visible);
+    EXPECT_EQ(report->dataControl().connection, ConnectionKind::Access);
+    EXPECT_TRUE(report->dataControl().DatabaseName.isEmpty());
+    EXPECT_TRUE(report->dataControl().RecordSource.isEmpty());
 }
 
 // The preview window's icon, when the layout names one, comes with the program.

@@ -5,9 +5,9 @@
 #include <QSet>
 
 #include "layout_run.h"
-#include "layouts/ar_gas.h"
-#include "layouts/ar_list.h"
-#include "layouts/ar_list2.h"
+#include "ar_gas.h"
+#include "ar_list.h"
+#include "ar_list2.h"
 #include "qstring_printer.h"
 
 namespace {

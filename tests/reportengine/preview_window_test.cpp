@@ -23,8 +23,8 @@ protected:
     // Creates an instance as the print button does, shows it and drops the reference.
     std::weak_ptr<Report> show(const LayoutDefinition& layout, const QString& database) {
         const auto report = Report::create(layout);
-        report->Data1.DatabaseName = database;
-        report->Data1.RecordSource = kPrintQuery;
+        report->dataControl().DatabaseName = database;
+        report->dataControl().RecordSource = kPrintQuery;
         report->Show();
         return report;
     }

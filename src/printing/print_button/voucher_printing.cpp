@@ -18,8 +18,9 @@ bool showChosenVoucherLayout(const VoucherFormChoice& choice) {
         return false;
     }
     std::shared_ptr<Report> layout = Report::create(*definition);
-    layout->Data1.DatabaseName = databasePath;
-    layout->Data1.RecordSource = recordSource;
+    DataControl& Data1 = layout->dataControl();
+    Data1.DatabaseName = databasePath;
+    Data1.RecordSource = recordSource;
     layout->Show();
     return true;
 }
