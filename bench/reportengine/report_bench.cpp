@@ -47,7 +47,7 @@ struct BarePage {
 BarePage barePage(const DisplayList& page, const QString& firstNumber) {
     BarePage bare;
     const auto rectOf = [](const Box& b) {
-        return QRectF(b.left.value, b.top.value, b.width.value, b.height.value);
+        return QRectF(b.left.count(), b.top.count(), b.width.count(), b.height.count());
     };
     for (const DisplayItem& item : page) {
         if (const auto* text = std::get_if<TextItem>(&item)) {
@@ -55,22 +55,22 @@ BarePage barePage(const DisplayList& page, const QString& firstNumber) {
                 bare.commands.push_back(
                     {.kind = BareCommand::Text,
                      .font = text->font,
-                     .from = QPointF(text->origin.x.value + line.x.value,
-                                     text->origin.y.value + line.baseline.value),
+                     .from = QPointF(text->origin.x.count() + line.x.count(),
+                                     text->origin.y.count() + line.baseline.count()),
                      .text = line.text,
                      .isNumber = line.text == firstNumber});
             }
         } else if (const auto* rect = std::get_if<RectItem>(&item)) {
-            const double inset = rect->lineWidth.value / 2.0;
+            const double inset = rect->lineWidth.count() / 2.0;
             bare.commands.push_back(
                 {.kind = BareCommand::Rect,
                  .rect = rectOf(rect->box).adjusted(inset, inset, -inset, -inset),
-                 .lineWidth = static_cast<double>(rect->lineWidth.value)});
+                 .lineWidth = static_cast<double>(rect->lineWidth.count())});
         } else if (const auto* line = std::get_if<LineItem>(&item)) {
             bare.commands.push_back({.kind = BareCommand::Line,
-                                     .from = QPointF(line->from.x.value, line->from.y.value),
-                                     .to = QPointF(line->to.x.value, line->to.y.value),
-                                     .lineWidth = static_cast<double>(line->lineWidth.value)});
+                                     .from = QPointF(line->from.x.count(), line->from.y.count()),
+                                     .to = QPointF(line->to.x.count(), line->to.y.count()),
+                                     .lineWidth = static_cast<double>(line->lineWidth.count())});
         } else if (const auto* image = std::get_if<ImageItem>(&item)) {
             bare.commands.push_back({.kind = BareCommand::Picture, .rect = rectOf(image->box)});
             bare.image = image->image;
@@ -81,7 +81,7 @@ BarePage barePage(const DisplayList& page, const QString& firstNumber) {
 
 void paintBare(QPainter& painter, const BarePage& page, int number, double dpi) {
     painter.save();
-    const double scale = dpi / 1440;
+    const double scale = Twips::deviceScale(dpi);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QString numberText = QString::number(number).rightJustified(3, u'0');

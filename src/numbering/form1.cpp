@@ -14,13 +14,13 @@
 namespace {
 
 struct Box {
-    int left, top, width, height;  // twips
+    Twips left, top, width, height;
 };
 
 template <typename Control>
 Control* place(Control* control, Box box, bool visible = true) {
-    control->setGeometry(Twips{box.left}.toScreenPixels(), Twips{box.top}.toScreenPixels(),
-                         Twips{box.width}.toScreenPixels(), Twips{box.height}.toScreenPixels());
+    control->setGeometry(box.left.toScreenPixels(), box.top.toScreenPixels(),
+                         box.width.toScreenPixels(), box.height.toScreenPixels());
     control->setVisible(visible);
     return control;
 }
@@ -65,48 +65,51 @@ void keepTabOnChosenOption(std::initializer_list<QRadioButton*> group) {
 Form1::Form1(WindowServices& services, QWidget* parent) : QWidget(parent), services_(services) {
     setWindowTitle(QStringLiteral("Gera cartelas numeradas"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.ico")));
-    resize(Twips{7935}.toScreenPixels(), Twips{3690}.toScreenPixels());
+    resize((7935_tw).toScreenPixels(), (3690_tw).toScreenPixels());
     // The captions were sized for a small sans-serif face; Liberation Sans keeps them whole.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
     // Labels first, so that every other control lies over them.
-    Label1[0] = label(this, {240, 300, 855, 255}, QStringLiteral("DE"), true);
-    Label1[1] = label(this, {1980, 300, 195, 255}, QStringLiteral("A"), true);
-    Label1[2] = label(this, {180, 720, 2175, 255}, QStringLiteral("CABEÇALHO"), false);
-    Label1[3] = label(this, {180, 1380, 2175, 255}, QStringLiteral("VALE"), false);
-    Label1[4] = label(this, {5100, 360, 615, 255}, QStringLiteral("VALOR"), false);
-    Label1[5] = label(this, {180, 1980, 2175, 255}, QStringLiteral("CONCORRE DIA"), false);
+    Label1[0] = label(this, {240_tw, 300_tw, 855_tw, 255_tw}, QStringLiteral("DE"), true);
+    Label1[1] = label(this, {1980_tw, 300_tw, 195_tw, 255_tw}, QStringLiteral("A"), true);
+    Label1[2] = label(this, {180_tw, 720_tw, 2175_tw, 255_tw}, QStringLiteral("CABEÇALHO"), false);
+    Label1[3] = label(this, {180_tw, 1380_tw, 2175_tw, 255_tw}, QStringLiteral("VALE"), false);
+    Label1[4] = label(this, {5100_tw, 360_tw, 615_tw, 255_tw}, QStringLiteral("VALOR"), false);
+    Label1[5] =
+        label(this, {180_tw, 1980_tw, 2175_tw, 255_tw}, QStringLiteral("CONCORRE DIA"), false);
 
-    Text1 = textBox(this, {600, 240, 1275, 375}, QStringLiteral("1"), true);
-    Text2 = textBox(this, {2280, 240, 1275, 375}, QStringLiteral("100"), true);
+    Text1 = textBox(this, {600_tw, 240_tw, 1275_tw, 375_tw}, QStringLiteral("1"), true);
+    Text2 = textBox(this, {2280_tw, 240_tw, 1275_tw, 375_tw}, QStringLiteral("100"), true);
     QFont rangeFont(QStringLiteral("MS Sans Serif"));
     rangeFont.setPointSizeF(9.75);
     rangeFont.setBold(true);
     Text1->setFont(rangeFont);
     Text2->setFont(rangeFont);
 
-    Command1 = button(this, {300, 840, 1035, 495}, QStringLiteral("Gerar >"), true);
-    List1 = place(new ReportListView(this), {60, 1440, 7695, 1755});
-    Text3 = textBox(this, {180, 960, 4515, 315},
+    Command1 = button(this, {300_tw, 840_tw, 1035_tw, 495_tw}, QStringLiteral("Gerar >"), true);
+    List1 = place(new ReportListView(this), {60_tw, 1440_tw, 7695_tw, 1755_tw});
+    Text3 = textBox(this, {180_tw, 960_tw, 4515_tw, 315_tw},
                     QStringLiteral("PREFEITURA DO MUNICÍPIO DE QUIRANDELO"), false, 60);
-    Text4 = textBox(this, {5760, 300, 1695, 315}, QStringLiteral("R$ 2,00"), false);
-    Text5 = textBox(this, {180, 1620, 7335, 315}, QString(), false, 50);
-    Text6 = textBox(this, {180, 2220, 4335, 315}, QString(), false, 45);
-    Text7 = textBox(this, {3960, 240, 735, 375}, QString(), false);
-    Command2 = button(this, {2520, 840, 2235, 495}, QStringLiteral("Pronto para Imprimir"), false);
-    Command3 = button(this, {1380, 840, 1095, 495}, QStringLiteral("Gravar >"), false);
+    Text4 = textBox(this, {5760_tw, 300_tw, 1695_tw, 315_tw}, QStringLiteral("R$ 2,00"), false);
+    Text5 = textBox(this, {180_tw, 1620_tw, 7335_tw, 315_tw}, QString(), false, 50);
+    Text6 = textBox(this, {180_tw, 2220_tw, 4335_tw, 315_tw}, QString(), false, 45);
+    Text7 = textBox(this, {3960_tw, 240_tw, 735_tw, 375_tw}, QString(), false);
+    Command2 = button(this, {2520_tw, 840_tw, 2235_tw, 495_tw},
+                      QStringLiteral("Pronto para Imprimir"), false);
+    Command3 = button(this, {1380_tw, 840_tw, 1095_tw, 495_tw}, QStringLiteral("Gravar >"), false);
 
-    pbr = place(new QProgressBar(this), {120, 3240, 7635, 315});
+    pbr = place(new QProgressBar(this), {120_tw, 3240_tw, 7635_tw, 315_tw});
     pbr->setRange(0, 100);
     pbr->setValue(0);
     pbr->setTextVisible(false);
 
     Option2 = place(new QRadioButton(QStringLiteral("Comb. Administração"), this),
-                    {5280, 240, 2055, 255});
-    Option1 =
-        place(new QRadioButton(QStringLiteral("Comb. Almoxarife"), this), {5280, 600, 2055, 255});
-    Option3 = place(new QRadioButton(QStringLiteral("Gás e água"), this), {5280, 960, 2055, 255});
+                    {5280_tw, 240_tw, 2055_tw, 255_tw});
+    Option1 = place(new QRadioButton(QStringLiteral("Comb. Almoxarife"), this),
+                    {5280_tw, 600_tw, 2055_tw, 255_tw});
+    Option3 = place(new QRadioButton(QStringLiteral("Gás e água"), this),
+                    {5280_tw, 960_tw, 2055_tw, 255_tw});
     Option2->setChecked(true);
     keepTabOnChosenOption({Option2, Option1, Option3});
 

@@ -19,8 +19,7 @@ ReportListView::ReportListView(QWidget* parent) : QTreeView(parent), model_(this
     header()->setStretchLastSection(false);
     const auto& columns = VoucherListModel::columns();
     for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-        setColumnWidth(i,
-                       Twips{columns.at(static_cast<std::size_t>(i)).widthTwips}.toScreenPixels());
+        setColumnWidth(i, columns.at(static_cast<std::size_t>(i)).width.toScreenPixels());
     }
 }
 

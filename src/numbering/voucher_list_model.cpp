@@ -3,11 +3,11 @@
 const std::array<VoucherListModel::Column, 1 + VoucherListModel::kSubItemCount>&
 VoucherListModel::columns() {
     static const std::array<Column, 1 + kSubItemCount> kColumns{{
-        {QStringLiteral("Num"), 1440, Qt::AlignLeft},
-        {QStringLiteral("Texto"), 3000, Qt::AlignLeft},
-        {QStringLiteral("Vale"), 2000, Qt::AlignLeft},
-        {QStringLiteral("Concorre"), 1800, Qt::AlignLeft},
-        {QStringLiteral("Valor"), 1440, Qt::AlignRight},
+        {QStringLiteral("Num"), 1440_tw, Qt::AlignLeft},
+        {QStringLiteral("Texto"), 3000_tw, Qt::AlignLeft},
+        {QStringLiteral("Vale"), 2000_tw, Qt::AlignLeft},
+        {QStringLiteral("Concorre"), 1800_tw, Qt::AlignLeft},
+        {QStringLiteral("Valor"), 1440_tw, Qt::AlignRight},
     }};
     return kColumns;
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <deque>
 
+#include "twips.h"
+
 // The rows of the main window's list: a text and four sub-items each. Rows are appended at
 // the end and taken from the top, both in constant time, however long the list grows.
 class VoucherListModel final : public QAbstractTableModel {
@@ -20,7 +22,7 @@ public:
 
     struct Column {
         QString caption;
-        int widthTwips;
+        Twips width;
         Qt::Alignment alignment;
     };
     static const std::array<Column, 1 + kSubItemCount>& columns();

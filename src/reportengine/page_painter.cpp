@@ -3,21 +3,21 @@
 namespace {
 
 QPointF point(TwipsPoint p) {
-    return {static_cast<double>(p.x.value), static_cast<double>(p.y.value)};
+    return {static_cast<double>(p.x.count()), static_cast<double>(p.y.count())};
 }
 
 QRectF rect(const Box& box) {
-    return {static_cast<double>(box.left.value), static_cast<double>(box.top.value),
-            static_cast<double>(box.width.value), static_cast<double>(box.height.value)};
+    return {static_cast<double>(box.left.count()), static_cast<double>(box.top.count()),
+            static_cast<double>(box.width.count()), static_cast<double>(box.height.count())};
 }
 
 QPen linePen(const QColor& color, Twips width) {
-    return QPen(color, width.value, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    return QPen(color, width.count(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
 void drawLines(QPainter& painter, const TextItem& item, QPointF offset) {
     for (const TextLine& line : item.lines) {
-        painter.drawText(offset + QPointF(line.x.value, line.baseline.value), line.text);
+        painter.drawText(offset + QPointF(line.x.count(), line.baseline.count()), line.text);
     }
 }
 
@@ -27,7 +27,7 @@ void draw(QPainter& painter, const TextItem& item) {
     }
     painter.setFont(item.font);
     painter.setPen(Qt::black);
-    const QRectF frame(0, 0, item.frameWidth.value, item.frameHeight.value);
+    const QRectF frame(0, 0, item.frameWidth.count(), item.frameHeight.count());
     if (item.angle == 0 && !item.clipped) {
         drawLines(painter, item, point(item.origin));
         return;
@@ -46,7 +46,7 @@ void draw(QPainter& painter, const RectItem& item) {
     painter.setPen(linePen(item.color, item.lineWidth));
     painter.setBrush(Qt::white);
     // The outline lies inside the box, so the box's edges are the outline's outer edges.
-    const double inset = item.lineWidth.value / 2.0;
+    const double inset = item.lineWidth.count() / 2.0;
     painter.drawRect(rect(item.box).adjusted(inset, inset, -inset, -inset));
 }
 

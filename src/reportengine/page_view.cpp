@@ -50,10 +50,9 @@ void PageView::zoomOut() {
 void PageView::setFit(Fit fit) {
     fit_ = fit;
     const SheetSize sheet = sheetSize(document_->pageSettings());
-    const double perTwip = Twips::deviceScale(screenDpi());
     const QSize room = viewport()->size() - QSize(2 * kDeskMargin, 2 * kDeskMargin);
-    const double widthZoom = room.width() / (sheet.width.value * perTwip);
-    const double heightZoom = room.height() / (sheet.height.value * perTwip);
+    const double widthZoom = room.width() / sheet.width.toDevice(screenDpi());
+    const double heightZoom = room.height() / sheet.height.toDevice(screenDpi());
     if (fit == Fit::Page) {
         applyZoom(std::min(widthZoom, heightZoom));
     } else if (fit == Fit::Width) {

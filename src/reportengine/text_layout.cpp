@@ -8,11 +8,12 @@ namespace {
 // Room for the rounding of glyph advances, so that a text measured exactly as wide as its
 // frame still fits.
 constexpr double kWidthTolerance = 0.01;
-constexpr int kTwipsPerPoint = Twips::kPerInch / 72;
+// Fonts are measured at one twip per pixel.
+constexpr double kMeasuringDpi = Twips::kPerInch;
 
 QFont fontFor(const TextStyle& style) {
     QFont font(style.fontName);
-    font.setPixelSize(qRound(style.size * kTwipsPerPoint));
+    font.setPixelSize(qRound(Twips::fromPoints(style.size).toDevice(kMeasuringDpi)));
     font.setBold(style.weight == FontWeight::Bold);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
@@ -57,8 +58,8 @@ TextLayouter::TextLayouter(const TextStyle& style) : font_(fontFor(style)), metr
 
 TextLayouter::Block TextLayouter::layOut(const QString& text, Alignment alignment, Twips frameWidth,
                                          Twips frameHeight) const {
-    const double width = frameWidth.value;
-    const double height = frameHeight.value;
+    const double width = frameWidth.toDevice(kMeasuringDpi);
+    const double height = frameHeight.toDevice(kMeasuringDpi);
     Block block;
     const std::vector<QString> lines = breakIntoLines(text, metrics_, width);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -71,7 +72,8 @@ TextLayouter::Block TextLayouter::layOut(const QString& text, Alignment alignmen
         // An over-wide line starts at the left edge even when centred: it is cut at the right.
         const double x =
             alignment == Alignment::Centre ? std::max(0.0, (width - lineWidth) / 2) : 0;
-        block.lines.push_back({lines[i], Twips{qRound(x)}, Twips{qRound(top + metrics_.ascent())}});
+        block.lines.push_back({lines[i], Twips::fromDevice(x, kMeasuringDpi),
+                               Twips::fromDevice(top + metrics_.ascent(), kMeasuringDpi)});
         if (lineWidth > width + kWidthTolerance ||
             top + metrics_.ascent() + metrics_.descent() > height) {
             block.clipped = true;

@@ -106,7 +106,7 @@ TEST(GasVoucherNumber, FromNineDigitsOnIsCutAtTheRightEdgeOfItsBox) {
         const auto* text = std::get_if<TextItem>(&item);
         if (text && numbersOn({item}).size() == 1) {
             const double width = QFontMetricsF(text->font).horizontalAdvance(text->lines[0].text);
-            EXPECT_EQ(width > text->frameWidth.value, text->clipped);
+            EXPECT_EQ(width > text->frameWidth.count(), text->clipped);
             numbers.emplace_back(text->lines[0].text, text->clipped);
         }
     }
@@ -119,7 +119,7 @@ TEST(GasVoucherNumber, FromNineDigitsOnIsCutAtTheRightEdgeOfItsBox) {
     // right edge to well before the frame, above the border line the number stands on.
     const Box field = std::get<Field>(*controlNamed(arGas(), "Field21").control).box;
     const TwipsPoint from{1000_tw + field.right() - 40_tw, 6065_tw + field.top};
-    const QImage image = renderPage(page, Twips::kPerInch, {190, field.height.value - 20}, from);
+    const QImage image = renderPage(page, Twips::kPerInch, {190, field.height.count() - 20}, from);
     EXPECT_GT(inkIn(image, QRect(0, 0, 40, image.height())), 0);
     EXPECT_EQ(inkIn(image, QRect(41, 0, 149, image.height())), 0);
 }

@@ -40,7 +40,7 @@ std::vector<int> LayoutRun::bandTops(std::size_t index) const {
     std::vector<int> tops;
     for (const PlacedBand& band : pages_.at(index).bands) {
         if (layout_.sections[band.section].height > Twips{}) {
-            tops.push_back(band.top.value);
+            tops.push_back(band.top.count());
         }
     }
     return tops;

@@ -135,9 +135,9 @@ TEST_P(FramePastThePrintWidth, IsDrawnWhole) {
     // One pixel per twip, 40 rows halfway down the frame on the first page's first band.
     const LayoutRun run(layout, {1});
     const TwipsPoint from{bandEnd - 10_tw,
-                          layout.page.margins.top + frame.top + Twips{frame.height.value / 2}};
+                          layout.page.margins.top + frame.top + frame.height / 2};
     const QImage image = renderPage(run.page(0), Twips::kPerInch, {40, 40}, from);
-    const int past = (frameEnd - bandEnd).value;
+    const int past = (frameEnd - bandEnd).count();
     EXPECT_EQ(inkIn(image, QRect(10, 0, past, 40)), past * 40);
     EXPECT_EQ(inkIn(image, QRect(10 + past + 1, 0, 40, 40)), 0);
 }

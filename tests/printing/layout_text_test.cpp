@@ -37,7 +37,7 @@ TEST_P(LayoutTexts, BreakOnlyWhereTheFormWasDesignedToBreak) {
         EXPECT_EQ(text.lines.size(), expected) << label.name.toStdString();
         const QFontMetricsF metrics(text.font);
         for (const TextLine& line : text.lines) {
-            EXPECT_LE(metrics.horizontalAdvance(line.text), text.frameWidth.value + 0.5)
+            EXPECT_LE(metrics.horizontalAdvance(line.text), text.frameWidth.count() + 0.5)
                 << label.name.toStdString() << ": " << line.text.toStdString();
         }
     }

@@ -24,7 +24,7 @@ Pages paginated(const LayoutDefinition& layout, const std::vector<long long>& nu
     for (const Page& page : paginate(layout, voucherRows(numbers))) {
         auto& bands = pages.emplace_back();
         for (const PlacedBand& band : page.bands) {
-            bands.push_back({layout.sections[band.section].name, band.row, band.top.value});
+            bands.push_back({layout.sections[band.section].name, band.row, band.top.count()});
         }
     }
     return pages;

@@ -34,8 +34,8 @@ TEST(TextLayout, BreaksAtSpacesToFitTheWidth) {
         EXPECT_EQ(line.x, 0_tw);
     }
     const QFontMetricsF metrics(layouter.font());
-    EXPECT_NEAR(block.lines[0].baseline.value, metrics.ascent(), 0.5);
-    EXPECT_NEAR((block.lines[1].baseline - block.lines[0].baseline).value, metrics.lineSpacing(),
+    EXPECT_NEAR(block.lines[0].baseline.count(), metrics.ascent(), 0.5);
+    EXPECT_NEAR((block.lines[1].baseline - block.lines[0].baseline).count(), metrics.lineSpacing(),
                 1);
     EXPECT_FALSE(block.clipped);
 }
@@ -66,7 +66,7 @@ TEST(TextLayout, CentresEachLineInTheBox) {
     const auto block =
         layouter.layOut(QStringLiteral("AUTORIZADO"), Alignment::Centre, 3118_tw, 283_tw);
     ASSERT_EQ(block.lines.size(), 1u);
-    EXPECT_NEAR(block.lines[0].x.value,
+    EXPECT_NEAR(block.lines[0].x.count(),
                 (3118 - widthOf(QStringLiteral("AUTORIZADO"), layouter)) / 2, 1);
 }
 
