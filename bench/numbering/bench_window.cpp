@@ -1,7 +1,5 @@
 #include "bench_window.h"
 
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -36,27 +34,13 @@ std::string BenchDatabase::path() const {
     return dir_.filePath("Rifa.mdb").toStdString();
 }
 
-void BenchDatabase::setJournalMode(const std::string& path, const std::string& mode) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    const std::string sql = "PRAGMA journal_mode = " + mode;
-    const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    if (result != SQLITE_OK) {
-        throw std::runtime_error("cannot set the journal mode " + mode);
-    }
-}
-
 void BenchDatabase::open() {
     Module1::DefaultWorkspace = &DBEngine::instance().workspace(0);
     Module1::VoucherDatabase =
         Module1::DefaultWorkspace->openDatabase(path(), false, false, ";pwd=");
 }
 
-BenchWindow::BenchWindow(const std::string& journalMode) : form(std::make_unique<Form1>(services)) {
-    if (!journalMode.empty()) {
-        BenchDatabase::setJournalMode(database.path(), journalMode);
-    }
+BenchWindow::BenchWindow() : form(std::make_unique<Form1>(services)) {
     database.open();
     form->show();
     QCoreApplication::processEvents();

@@ -41,8 +41,6 @@ public:
     BenchDatabase& operator=(const BenchDatabase&) = delete;
 
     std::string path() const;
-    // Switches the file to another journal mode before it is opened ("DELETE", "WAL").
-    static void setJournalMode(const std::string& path, const std::string& mode);
     void open();
 
 private:
@@ -51,8 +49,7 @@ private:
 
 // A main window, shown, over an open BenchDatabase.
 struct BenchWindow {
-    // `journalMode` empty: the file's own, write-ahead logging.
-    explicit BenchWindow(const std::string& journalMode = {});
+    BenchWindow();
     // Lists first..last through "Gerar >" and lets the event loop settle, as it does before
     // the operator can press the next button.
     void generate(int first, int last);

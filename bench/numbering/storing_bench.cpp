@@ -1,5 +1,6 @@
-// One Save_reg against a bare SQLite insert-and-commit of the same row on the same file, and
-// one pass of "Gravar >" with many rows still listed.
+// One Save_reg against a bare SQLite insert-and-commit of the same row on the same file; a
+// whole "Gravar >" against the same rows stored by a bare loop with the same pause; and one
+// pass of "Gravar >" with many rows still listed.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -7,13 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <stdexcept>
+#include <thread>
 
 #include "bench_window.h"
-#include "db_engine.h"
-#include "db_error.h"
 #include "report_list_view.h"
 
 namespace {
+
+constexpr auto kPause = std::chrono::milliseconds(30);
 
 void check(sqlite3* db, int result) {
     if (result != SQLITE_OK && result != SQLITE_DONE) {
@@ -40,6 +42,8 @@ public:
     BareInsert(const BareInsert&) = delete;
     BareInsert& operator=(const BareInsert&) = delete;
 
+    void exec(const char* sql) { check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
+
     void store(int number, const std::string& header, const std::string& value) {
         check(db_, sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
         sqlite3_bind_int(insert_, 1, number);
@@ -57,13 +61,8 @@ private:
     sqlite3_stmt* insert_ = nullptr;
 };
 
-const char* journalMode(benchmark::State& state) {
-    return state.range(0) == 0 ? "WAL" : "DELETE";
-}
-
 void BM_SaveReg(benchmark::State& state) {
-    BenchWindow window(journalMode(state));
-    state.SetLabel(journalMode(state));
+    BenchWindow window;
     window.form->Text7->setText(QStringLiteral("0001"));
     BareInsert bare(window.database.path());
     const std::string header = window.form->Text3->text().toStdString();
@@ -91,7 +90,39 @@ void BM_SaveReg(benchmark::State& state) {
     state.counters["ratio"] = saveReg / bareSeconds;
 }
 
-BENCHMARK(BM_SaveReg)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveReg)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A whole "Gravar >" of `rows` rows, pausing after each as the program does; the bare loop
+// stores the same rows on the same file and pauses as long.
+void BM_BatchSave(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    double batchSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        BenchWindow window;
+        window.generate(1, rows);
+        window.services.onPause = [] { std::this_thread::sleep_for(kPause); };
+        const std::string header = window.form->Text3->text().toStdString();
+        const std::string value = window.form->Text4->text().toStdString();
+        const auto start = Clock::now();
+        window.form->Command3->click();
+        const double seconds = secondsSince(start);
+        batchSeconds += seconds;
+        state.SetIterationTime(seconds);
+
+        BareInsert bare(window.database.path());
+        const auto bareStart = Clock::now();
+        for (int number = 1; number <= rows; ++number) {
+            bare.store(number, header, value);
+            std::this_thread::sleep_for(kPause);
+        }
+        bareSeconds += secondsSince(bareStart);
+    }
+    state.counters["bare_ms"] = 1000 * bareSeconds / static_cast<double>(state.iterations());
+    state.counters["ratio"] = batchSeconds / bareSeconds;
+}
+
+BENCHMARK(BM_BatchSave)->Arg(100)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Thrown from the pause to end a batch early, as any failure inside the handler ends it.
 struct BatchStopped {};
@@ -118,16 +149,13 @@ void BM_BatchPass(benchmark::State& state) {
             }
         };
         if (!storing) {
-            DBEngine::instance().setFaultHook([](DbOperation operation) {
-                if (operation == DbOperation::LookUpQuery) {
-                    throw DbError(DbError::kInjectedFault, "no storing");
-                }
-            });
+            // Without its stored query every store fails at the lookup.
+            BareInsert(window.database.path())
+                .exec("DELETE FROM StoredQueries WHERE Name = 'Ins_tabela'");
         }
         const auto start = Clock::now();
         window.form->Command3->click();
         state.SetIterationTime(secondsSince(start) / kPasses);
-        DBEngine::instance().setFaultHook({});
         if (window.form->List1->items().count() != listed - kPasses) {
             state.SkipWithError("the batch did not run the passes");
         }

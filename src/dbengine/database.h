@@ -2,17 +2,14 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
-class DBEngine;
 class QueryDef;
-struct sqlite3;
-struct sqlite3_stmt;
+class SqliteConnection;
 
 // An open database file. Its stored queries are looked up by name at each use.
-class Database : public std::enable_shared_from_this<Database> {
+class Database {
 public:
-    Database(DBEngine& engine, const std::string& path, bool exclusive, bool readOnly);
+    Database(const std::string& path, bool exclusive, bool readOnly);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -22,18 +19,8 @@ public:
     std::shared_ptr<QueryDef> queryDef(const std::string& name);
 
 private:
-    friend class Workspace;
-    friend class QueryDef;
-    void exec(const char* sql);
-    void rollbackIfOpen();
-    void checkpoint();
+    friend class Workspace;  // runs its transactions on the connection
 
-    // Compiled statements are kept for reuse: a stored query is looked up afresh for every
-    // stored voucher, and compiling its SQL each time would cost more than running it.
-    sqlite3_stmt* compile(const std::string& sql);
-    void keepForReuse(const std::string& sql, sqlite3_stmt* statement);
-
-    DBEngine& engine_;
-    sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> compiled_;
+    // Shared with the stored queries looked up here, which keep the file open while they live.
+    std::shared_ptr<SqliteConnection> connection_;
 };

@@ -8,27 +8,13 @@ DBEngine& DBEngine::instance() {
     return engine;
 }
 
-DBEngine::DBEngine() : defaultWorkspace_(std::make_unique<Workspace>(*this)) {}
+DBEngine::DBEngine() : defaultWorkspace_(std::make_unique<Workspace>()) {}
 DBEngine::~DBEngine() = default;
 
 Workspace& DBEngine::workspace(std::int16_t index) {
-    checkFault(DbOperation::Workspace);
     if (index != 0) {
         throw DbError(DbError::kNoSuchWorkspace,
                       "no workspace with index " + std::to_string(index));
     }
     return *defaultWorkspace_;
-}
-
-void DBEngine::idle(IdleAction action) {
-    checkFault(DbOperation::Idle);
-    if (action == IdleAction::FreeLocks) {
-        defaultWorkspace_->finishPendingWork();
-    }
-}
-
-void DBEngine::checkFault(DbOperation operation) const {
-    if (faultHook_) {
-        faultHook_(operation);
-    }
 }

@@ -18,7 +18,6 @@ public:
         kParameterNotSet,
         kQueryClosed,
         kTransactionState,
-        kInjectedFault,
     };
 
     DbError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}

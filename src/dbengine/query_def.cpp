@@ -7,9 +7,8 @@
 #include <limits>
 #include <utility>
 
-#include "database.h"
-#include "db_engine.h"
 #include "sqlite_call.h"
+#include "sqlite_connection.h"
 
 namespace {
 
@@ -71,62 +70,34 @@ void QueryDef::Parameter::setValue(const DbValue& value) {
     value_ = type_ == ParameterType::Long ? DbValue(toLong(name_, value)) : DbValue(toText(value));
 }
 
-QueryDef::QueryDef(DBEngine& engine, std::shared_ptr<Database> database, const std::string& name)
-    : engine_(engine), database_(std::move(database)) {
-    sqlite3* db = database_->db_;
-    {
-        // The catalogue's statement goes back to the database however the reading ends.
-        struct Borrowed {
-            Database& database;
-            sqlite3_stmt* statement;
-            ~Borrowed() { database.keepForReuse(kCatalogueSql, statement); }
-        } catalogue{*database_, database_->compile(kCatalogueSql)};
-        sqlite3_stmt* rows = catalogue.statement;
-        checkSqlite(db, sqlite3_bind_text(rows, 1, name.data(), static_cast<int>(name.size()),
-                                          SQLITE_TRANSIENT));
-        int step = sqlite3_step(rows);
-        if (step == SQLITE_DONE) {
-            throw DbError(DbError::kNoSuchQuery, "no stored query named " + name);
+QueryDef::QueryDef(std::shared_ptr<SqliteConnection> connection, const std::string& name)
+    : connection_(std::move(connection)), name_(name) {
+    sqlite3* db = connection_->handle();
+    const SqliteConnection::Statement catalogue(*connection_, kCatalogueSql);
+    sqlite3_stmt* rows = catalogue.get();
+    checkSqlite(db, sqlite3_bind_text(rows, 1, name.data(), static_cast<int>(name.size()),
+                                      SQLITE_TRANSIENT));
+    int step = sqlite3_step(rows);
+    if (step == SQLITE_DONE) {
+        throw DbError(DbError::kNoSuchQuery, "no stored query named " + name);
+    }
+    for (; step == SQLITE_ROW; step = sqlite3_step(rows)) {
+        sql_ = columnText(rows, 0);
+        if (sqlite3_column_type(rows, 1) != SQLITE_NULL) {
+            const std::string parameterName = columnText(rows, 1);
+            parameters_.emplace_back(parameterName, parseType(parameterName, columnText(rows, 2)));
         }
-        for (; step == SQLITE_ROW; step = sqlite3_step(rows)) {
-            sql_ = columnText(rows, 0);
-            if (sqlite3_column_type(rows, 1) != SQLITE_NULL) {
-                const std::string parameterName = columnText(rows, 1);
-                parameters_.emplace_back(parameterName,
-                                         parseType(parameterName, columnText(rows, 2)));
-            }
-        }
-        checkSqlite(db, step);
     }
-    statement_ = database_->compile(sql_);
-    // Every placeholder of the SQL must be a declared parameter, and the reverse.
-    const int placeholders = sqlite3_bind_parameter_count(statement_);
-    bool consistent = placeholders == static_cast<int>(parameters_.size());
-    for (const auto& parameter : parameters_) {
-        consistent = consistent &&
-                     sqlite3_bind_parameter_index(statement_, (":" + parameter.name()).c_str()) > 0;
-    }
-    if (!consistent) {
-        database_->keepForReuse(sql_, std::exchange(statement_, nullptr));
-        throw DbError(DbError::kNoSuchParameter,
-                      "stored query " + name + " does not match its declared parameters");
-    }
-}
-
-QueryDef::~QueryDef() {
-    if (statement_ != nullptr) {
-        database_->keepForReuse(sql_, statement_);
-    }
+    checkSqlite(db, step);
 }
 
 void QueryDef::checkOpen() const {
-    if (statement_ == nullptr) {
+    if (!open_) {
         throw DbError(DbError::kQueryClosed, "the stored query is closed");
     }
 }
 
 QueryDef::Parameter& QueryDef::parameter(const std::string& name) {
-    engine_.checkFault(DbOperation::SetParameter);
     checkOpen();
     for (auto& parameter : parameters_) {
         if (strcasecmp(parameter.name().c_str(), name.c_str()) == 0) {
@@ -137,33 +108,39 @@ QueryDef::Parameter& QueryDef::parameter(const std::string& name) {
 }
 
 void QueryDef::execute() {
-    engine_.checkFault(DbOperation::Execute);
     checkOpen();
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
+    sqlite3* db = connection_->handle();
+    const SqliteConnection::Statement compiled(*connection_, sql_);
+    sqlite3_stmt* statement = compiled.get();
+    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(parameters_.size())) {
+        throw mismatch();
+    }
     for (const auto& parameter : parameters_) {
+        const int index = sqlite3_bind_parameter_index(statement, (":" + parameter.name()).c_str());
+        if (index == 0) {
+            throw mismatch();
+        }
         if (!parameter.value()) {
             throw DbError(DbError::kParameterNotSet,
                           "parameter " + parameter.name() + " has no value");
         }
-        const int index =
-            sqlite3_bind_parameter_index(statement_, (":" + parameter.name()).c_str());
         if (const auto* whole = std::get_if<std::int64_t>(&*parameter.value())) {
-            checkSqlite(database_->db_, sqlite3_bind_int64(statement_, index, *whole));
+            checkSqlite(db, sqlite3_bind_int64(statement, index, *whole));
         } else {
             const auto& text = std::get<std::string>(*parameter.value());
-            checkSqlite(database_->db_,
-                        sqlite3_bind_text(statement_, index, text.data(),
-                                          static_cast<int>(text.size()), SQLITE_TRANSIENT));
+            checkSqlite(db, sqlite3_bind_text(statement, index, text.data(),
+                                              static_cast<int>(text.size()), SQLITE_TRANSIENT));
         }
     }
-    const int result = sqlite3_step(statement_);
-    sqlite3_reset(statement_);
-    checkSqlite(database_->db_, result);
+    checkSqlite(db, sqlite3_step(statement));
+}
+
+DbError QueryDef::mismatch() const {
+    return DbError(DbError::kNoSuchParameter,
+                   "stored query " + name_ + " does not match its declared parameters");
 }
 
 void QueryDef::close() {
-    engine_.checkFault(DbOperation::CloseQuery);
     checkOpen();
-    database_->keepForReuse(sql_, std::exchange(statement_, nullptr));
+    open_ = false;
 }

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "db_error.h"
 #include "db_value.h"
 
-class Database;
-class DBEngine;
-struct sqlite3_stmt;
+class SqliteConnection;
 
-// A stored query looked up by name: its SQL, prepared, and its declared parameters.
+// A stored query looked up by name: its SQL and its declared parameters, read from the
+// file's catalogue. The SQL is compiled when the query runs, so a fault in it, or in the
+// tables it names, is a failure to run.
 class QueryDef {
 public:
     enum class ParameterType { Long, Text };
@@ -31,23 +32,24 @@ public:
         std::optional<DbValue> value_;
     };
 
-    QueryDef(DBEngine& engine, std::shared_ptr<Database> database, const std::string& name);
-    ~QueryDef();
+    QueryDef(std::shared_ptr<SqliteConnection> connection, const std::string& name);
     QueryDef(const QueryDef&) = delete;
     QueryDef& operator=(const QueryDef&) = delete;
 
     // The parameter of that name (matched without regard to case).
     Parameter& parameter(const std::string& name);
-    // Runs the query with its parameters; the changes lie within any open transaction.
+    // Runs the query with its parameters; the changes lie within any open transaction. Fails
+    // when a placeholder of the SQL is no declared parameter, or the reverse.
     void execute();
     void close();
 
 private:
     void checkOpen() const;
+    DbError mismatch() const;
 
-    DBEngine& engine_;
-    std::shared_ptr<Database> database_;  // kept open while the query lives
+    std::shared_ptr<SqliteConnection> connection_;  // kept open while the query lives
+    std::string name_;
     std::string sql_;
-    sqlite3_stmt* statement_ = nullptr;
     std::vector<Parameter> parameters_;
+    bool open_ = true;
 };

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "database.h"
-#include "db_engine.h"
 #include "db_error.h"
+#include "sqlite_connection.h"
 
 namespace {
 
@@ -30,9 +30,8 @@ void checkConnectText(const std::string& connect) {
 
 std::shared_ptr<Database> Workspace::openDatabase(const std::string& path, bool exclusive,
                                                   bool readOnly, const std::string& connect) {
-    engine_.checkFault(DbOperation::OpenDatabase);
     checkConnectText(connect);
-    auto database = std::make_shared<Database>(engine_, path, exclusive, readOnly);
+    auto database = std::make_shared<Database>(path, exclusive, readOnly);
     std::erase_if(databases_, [](const auto& weak) { return weak.expired(); });
     databases_.push_back(database);
     return database;
@@ -49,17 +48,16 @@ std::vector<std::shared_ptr<Database>> Workspace::openDatabases() {
 }
 
 void Workspace::beginTrans() {
-    engine_.checkFault(DbOperation::BeginTrans);
     if (inTransaction_) {
         throw DbError(DbError::kTransactionState, "a transaction is already open");
     }
     auto databases = openDatabases();
     for (std::size_t i = 0; i < databases.size(); ++i) {
         try {
-            databases[i]->exec("BEGIN IMMEDIATE");
+            databases[i]->connection_->begin();
         } catch (...) {
             for (std::size_t j = 0; j < i; ++j) {
-                databases[j]->rollbackIfOpen();
+                databases[j]->connection_->rollbackIfOpen();
             }
             throw;
         }
@@ -68,29 +66,21 @@ void Workspace::beginTrans() {
 }
 
 void Workspace::commitTrans(int /*options*/) {
-    engine_.checkFault(DbOperation::CommitTrans);
     if (!inTransaction_) {
         throw DbError(DbError::kTransactionState, "no transaction is open");
     }
     for (const auto& database : openDatabases()) {
-        database->exec("COMMIT");
+        database->connection_->exec("COMMIT");
     }
     inTransaction_ = false;
 }
 
 void Workspace::rollback() {
-    engine_.checkFault(DbOperation::Rollback);
     if (!inTransaction_) {
         throw DbError(DbError::kTransactionState, "no transaction is open");
     }
     for (const auto& database : openDatabases()) {
-        database->rollbackIfOpen();
+        database->connection_->rollbackIfOpen();
     }
     inTransaction_ = false;
-}
-
-void Workspace::finishPendingWork() {
-    for (const auto& database : openDatabases()) {
-        database->checkpoint();
-    }
 }

@@ -1,9 +1,12 @@
 -- The voucher database "Rifa.mdb". The build makes the ready file from this description;
 -- the program itself never creates or changes its structure.
 
--- Commits go through a write-ahead log: each stays durable (full sync), and readers such as a
--- print preview never block the stores.
-PRAGMA journal_mode = WAL;
+-- A rollback journal: every commit lands in this one file, so a copy of it is whole, and a file
+-- deleted or replaced under the program makes its next change fail instead of going astray.
+PRAGMA journal_mode = DELETE;
+-- Each commit is on the disk when it returns. The file cannot carry this setting; the engine
+-- sets it on every connection it opens.
+PRAGMA synchronous = FULL;
 
 BEGIN;
 

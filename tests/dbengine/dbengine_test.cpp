@@ -3,26 +3,28 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
-#include <thread>
+#include <sstream>
 
 #include "database.h"
 #include "db_engine.h"
 #include "db_error.h"
+#include "engine_file.h"
 #include "query_def.h"
-#include "temp_database.h"
+#include "sqlite_file.h"
+#include "sqlite_probe.h"
 #include "workspace.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::int64_t kMin32 = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
-const std::string kPrintQuery =
-    "SELECT Num, Texto1, Texto2, Texto3, Texto4 From Tabela Order By Num;";
 
 Workspace& workspace() {
     return DBEngine::instance().workspace(0);
@@ -32,23 +34,18 @@ std::shared_ptr<Database> open(const std::string& path) {
     return workspace().openDatabase(path, false, false, ";pwd=");
 }
 
-void insertRow(Database& database, const DbValue& number, const std::string& p1 = "PREFEITURA",
-               const std::string& p2 = "R$ 2,00", const std::string& p3 = "",
-               const std::string& p4 = "") {
-    auto query = database.queryDef("Ins_tabela");
-    query->parameter("pnum").setValue(number);
-    query->parameter("p1").setValue(p1);
-    query->parameter("p2").setValue(p2);
-    query->parameter("p3").setValue(p3);
-    query->parameter("p4").setValue(p4);
+void addItem(Database& database, std::int64_t n, const std::string& label = "item") {
+    auto query = database.queryDef("AddItem");
+    query->parameter("n").setValue(n);
+    query->parameter("label").setValue(label);
     query->execute();
     query->close();
 }
 
-// One stored row per call, each in a transaction of its own, as the main window stores them.
-void storeRow(Database& database, const DbValue& number) {
+// One item per call, in a transaction of its own.
+void storeItem(Database& database, std::int64_t n) {
     workspace().beginTrans();
-    insertRow(database, number);
+    addItem(database, n);
     workspace().commitTrans();
 }
 
@@ -59,6 +56,13 @@ int errorCode(const std::function<void()>& action) {
         return error.code();
     }
     return 0;
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 // Another program's connection to the same file.
@@ -76,55 +80,88 @@ struct OtherConnection {
     sqlite3* db = nullptr;
 };
 
+std::string pragma(sqlite3* db, const char* name) {
+    sqlite3_stmt* statement = nullptr;
+    std::string value;
+    if (sqlite3_prepare_v2(db, (std::string("PRAGMA ") + name).c_str(), -1, &statement, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    return value;
+}
+
 }  // namespace
 
 TEST(DbEngine, OnlyTheDefaultWorkspaceExists) {
     EXPECT_EQ(&DBEngine::instance().workspace(0), &DBEngine::instance().workspace(0));
     EXPECT_EQ(errorCode([] { DBEngine::instance().workspace(1); }), DbError::kNoSuchWorkspace);
+    EXPECT_NO_THROW(DBEngine::instance().idle(DBEngine::IdleAction::FreeLocks));
 }
 
-TEST(DbEngine, StoredRowIsDurableAfterReopening) {
-    TempDatabase file;
-    {
-        auto database = open(file.pathUtf8());
-        DBEngine::instance().idle(DBEngine::IdleAction::FreeLocks);
+TEST(DbEngine, ACommitLiesInTheFileAloneOnAConnectionThatSyncsFully) {
+    EngineFile file;
+    sqlite_probe::install();
+    auto database = open(file.path());
+    sqlite3* connection = sqlite_probe::lastOpened();
+    EXPECT_EQ(pragma(connection, "synchronous"), "2") << "FULL";
+
+    storeItem(*database, 7);
+
+    // A copy taken while the database is open holds the committed item.
+    const std::string copy = file.folder() + "/copy.db";
+    fs::copy_file(file.path(), copy);
+    EXPECT_EQ(file.column("SELECT N FROM Items"), std::vector<std::string>{"7"});
+    EXPECT_EQ(firstColumn(copy, "SELECT N FROM Items"), std::vector<std::string>{"7"});
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.folder()), fs::directory_iterator()), 2)
+        << "a file beside the database outlived the commit";
+}
+
+TEST(DbEngine, ChangesToAFileDeletedOrReplacedWhileOpenFailAndGoNowhere) {
+    struct Case {
+        const char* name;
+        bool replaced;
+    };
+    for (const Case c : {Case{"deleted", false}, Case{"replaced", true}}) {
+        SCOPED_TRACE(c.name);
+        EngineFile file;
+        auto database = open(file.path());
+        storeItem(*database, 1);
+        const std::string moved = file.folder() + "/moved.db";
+        fs::rename(file.path(), moved);
+        if (c.replaced) {
+            fs::copy_file(moved, file.path());
+        }
+
         workspace().beginTrans();
-        insertRow(*database, std::int64_t{7}, "PREFEITURA DO MUNICÍPIO DE QUIRANDELO", "R$ 2,00",
-                  "", "");
-        workspace().commitTrans();
+        auto query = database->queryDef("ClearItems");
+        EXPECT_EQ(errorCode([&] { query->execute(); }), SQLITE_READONLY_DBMOVED);
+        workspace().rollback();
+
+        EXPECT_EQ(firstColumn(moved, "SELECT N FROM Items"), std::vector<std::string>{"1"});
+        if (c.replaced) {
+            EXPECT_EQ(file.column("SELECT N FROM Items"), std::vector<std::string>{"1"});
+        }
     }
-    EXPECT_EQ(file.column("SELECT Num || '|' || Texto1 || '|' || Texto2 || '|' || Texto3 || '|' || "
-                          "Texto4 FROM Tabela"),
-              std::vector<std::string>{"7|PREFEITURA DO MUNICÍPIO DE QUIRANDELO|R$ 2,00||"});
 }
 
 TEST(DbEngine, RollbackUndoesTheTransaction) {
-    TempDatabase file;
-    auto database = open(file.pathUtf8());
-    storeRow(*database, std::int64_t{1});
+    EngineFile file;
+    auto database = open(file.path());
+    storeItem(*database, 1);
     workspace().beginTrans();
-    insertRow(*database, std::int64_t{2});
-    database->queryDef("Del_tabela")->execute();
+    addItem(*database, 2);
+    database->queryDef("ClearItems")->execute();
     workspace().rollback();
-    EXPECT_EQ(file.column("SELECT Num FROM Tabela"), std::vector<std::string>{"1"});
-}
-
-TEST(DbEngine, PrintQueryOrdersNumbersNumericallyAndKeepsRepeats) {
-    TempDatabase file;
-    auto database = open(file.pathUtf8());
-    for (std::int64_t n : {std::int64_t{10}, kMax32, std::int64_t{9}, std::int64_t{0},
-                           std::int64_t{-1}, kMin32, std::int64_t{9}}) {
-        storeRow(*database, n);
-    }
-    EXPECT_EQ(file.column(kPrintQuery),
-              (std::vector<std::string>{"-2147483648", "-1", "0", "9", "9", "10", "2147483647"}));
+    EXPECT_EQ(file.column("SELECT N FROM Items"), std::vector<std::string>{"1"});
 }
 
 TEST(DbEngine, ParameterValuesConvertToTheDeclaredType) {
-    TempDatabase file;
-    auto database = open(file.pathUtf8());
-    auto query = database->queryDef("Ins_tabela");
-    auto& pnum = query->parameter("PNUM");  // names match without regard to case
+    EngineFile file;
+    auto database = open(file.path());
+    auto query = database->queryDef("AddItem");
+    auto& n = query->parameter("N");  // names match without regard to case
     struct Case {
         DbValue value;
         bool converts;
@@ -136,68 +173,98 @@ TEST(DbEngine, ParameterValuesConvertToTheDeclaredType) {
         {std::string(" 5"), false},         {kMin32, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(errorCode([&] { pnum.setValue(c.value); }) == 0, c.converts)
+        EXPECT_EQ(errorCode([&] { n.setValue(c.value); }) == 0, c.converts)
             << (std::holds_alternative<std::string>(c.value)
                     ? std::get<std::string>(c.value)
                     : std::to_string(std::get<std::int64_t>(c.value)));
     }
-    query->parameter("p1").setValue(std::int64_t{42});
-    EXPECT_EQ(std::get<std::string>(*query->parameter("p1").value()), "42");
-}
-
-TEST(DbEngine, DeletingFromAnEmptyTableSucceeds) {
-    TempDatabase file;
-    auto database = open(file.pathUtf8());
-    workspace().beginTrans();
-    auto query = database->queryDef("Del_tabela");
-    query->execute();
-    workspace().commitTrans();
-    query->close();
-    EXPECT_TRUE(file.column("SELECT Num FROM Tabela").empty());
+    query->parameter("label").setValue(std::int64_t{42});
+    EXPECT_EQ(std::get<std::string>(*query->parameter("label").value()), "42");
 }
 
 TEST(DbEngine, QueryAndParameterFailuresCarryTheirCodes) {
-    TempDatabase file;
-    file.exec(
-        "DELETE FROM StoredQueryParameters WHERE QueryName = 'Del_tabela';"
-        "DELETE FROM StoredQueries WHERE Name = 'Del_tabela';");
-    auto database = open(file.pathUtf8());
-    EXPECT_EQ(errorCode([&] { database->queryDef("Del_tabela"); }), DbError::kNoSuchQuery);
+    EngineFile file;
+    file.exec("DELETE FROM StoredQueries WHERE Name = 'ClearItems'");
+    auto database = open(file.path());
+    EXPECT_EQ(errorCode([&] { database->queryDef("ClearItems"); }), DbError::kNoSuchQuery);
 
-    auto insert = database->queryDef("Ins_tabela");
-    EXPECT_EQ(errorCode([&] { insert->parameter("p5"); }), DbError::kNoSuchParameter);
-    EXPECT_EQ(errorCode([&] { insert->execute(); }), DbError::kParameterNotSet);
-    insert->close();
-    EXPECT_EQ(errorCode([&] { insert->execute(); }), DbError::kQueryClosed);
+    auto add = database->queryDef("AddItem");
+    EXPECT_EQ(errorCode([&] { add->parameter("p5"); }), DbError::kNoSuchParameter);
+    EXPECT_EQ(errorCode([&] { add->execute(); }), DbError::kParameterNotSet);
+    add->close();
+    EXPECT_EQ(errorCode([&] { add->execute(); }), DbError::kQueryClosed);
 }
 
-TEST(DbEngine, OpeningFails) {
-    TempDatabase file;
-    const std::string notADatabase = file.folder().toStdString() + "/notes.mdb";
-    {
-        QFile text(QString::fromStdString(notADatabase));
-        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-        text.write(QByteArray(4096, 'x'));
+// The lookup reads the catalogue only: what is wrong with the SQL shows when the query runs.
+TEST(DbEngine, AStoredQueryIsCompiledWhenItRuns) {
+    struct Case {
+        const char* name;
+        const char* fault;
+        int code;
+    };
+    const Case cases[] = {
+        {"table dropped", "DROP TABLE Items", SQLITE_ERROR},
+        {"SQL broken", "UPDATE StoredQueries SET Sql = 'DELETE FROM' WHERE Name = 'ClearItems'",
+         SQLITE_ERROR},
+        {"placeholder not declared",
+         "UPDATE StoredQueries SET Sql = 'DELETE FROM Items WHERE N = :n' "
+         "WHERE Name = 'ClearItems'",
+         DbError::kNoSuchParameter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFile file;
+        auto database = open(file.path());
+        storeItem(*database, 1);
+        file.exec(c.fault);
+
+        auto query = database->queryDef("ClearItems");
+        EXPECT_EQ(errorCode([&] { query->execute(); }), c.code);
     }
-    EXPECT_EQ(errorCode([&] { open(file.folder().toStdString() + "/missing.mdb"); }),
-              SQLITE_CANTOPEN);
-    EXPECT_EQ(errorCode([&] { open(notADatabase); }), SQLITE_NOTADB);
+}
+
+TEST(DbEngine, OpeningRefusesWhatIsNoDatabaseAndWritesNothingToIt) {
+    EngineFile file;
+    struct Case {
+        const char* name;
+        std::string bytes;  // the file's contents; none: the file is missing
+        int code;
+    };
+    const Case cases[] = {
+        {"missing", {}, SQLITE_CANTOPEN},
+        {"empty", "", SQLITE_NOTADB},
+        {"text", std::string(4096, 'x'), SQLITE_NOTADB},
+        {"short text", "not a database", SQLITE_NOTADB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file.folder() + "/" + c.name + ".db";
+        if (std::string(c.name) != "missing") {
+            std::ofstream(path, std::ios::binary) << c.bytes;
+        }
+        EXPECT_EQ(errorCode([&] { open(path); }), c.code);
+        if (fs::exists(path)) {
+            EXPECT_EQ(contents(path), c.bytes);
+        }
+        EXPECT_FALSE(fs::exists(path + "-journal"));
+    }
+    EXPECT_EQ(errorCode([&] { open(file.folder()); }), SQLITE_CANTOPEN);
     EXPECT_EQ(
-        errorCode([&] { workspace().openDatabase(file.pathUtf8(), false, false, ";pwd=secret"); }),
+        errorCode([&] { workspace().openDatabase(file.path(), false, false, ";pwd=secret"); }),
         DbError::kPasswordNotSupported);
 }
 
 TEST(DbEngine, OpeningAFileThatCannotBeWrittenFails) {
-    TempDatabase file;
-    ASSERT_TRUE(
-        QFile::setPermissions(file.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const auto attempt = [&] { return errorCode([&] { open(file.pathUtf8()); }) != 0; };
+    EngineFile file;
+    fs::permissions(file.path(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto attempt = [&] { return errorCode([&] { open(file.path()); }) != 0; };
     if (geteuid() != 0) {
         EXPECT_TRUE(attempt());
         return;
     }
     // Permissions do not bind the superuser: try as an ordinary user in a child process.
-    QFile::setPermissions(file.folder(), QFile::permissions(file.folder()) | QFile::ExeOther);
+    fs::permissions(file.folder(), fs::perms::others_exec, fs::perm_options::add);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -209,51 +276,53 @@ TEST(DbEngine, OpeningAFileThatCannotBeWrittenFails) {
 }
 
 TEST(DbEngine, TheFileCanBeOpenTwiceAtOnce) {
-    TempDatabase file;
-    auto first = open(file.pathUtf8());
-    auto second = workspace().openDatabase(file.pathUtf8(), false, true, ";pwd=");
-    storeRow(*first, std::int64_t{3});
-    EXPECT_EQ(errorCode([&] { second->queryDef("Ins_tabela"); }), 0);
-    EXPECT_EQ(file.column(kPrintQuery), std::vector<std::string>{"3"});
+    EngineFile file;
+    auto first = open(file.path());
+    auto second = workspace().openDatabase(file.path(), false, true, ";pwd=");
+    storeItem(*first, 3);
+    EXPECT_EQ(errorCode([&] { second->queryDef("AddItem"); }), 0);
+    EXPECT_EQ(file.column("SELECT N FROM Items"), std::vector<std::string>{"3"});
 }
 
 TEST(DbEngine, AFileHeldExclusivelyByAnotherProgramDoesNotOpen) {
-    TempDatabase file;
-    OtherConnection other(file.pathUtf8());
-    other.exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
-    EXPECT_EQ(errorCode([&] { open(file.pathUtf8()); }) & 0xff, SQLITE_BUSY);
+    EngineFile file;
+    OtherConnection other(file.path());
+    other.exec("BEGIN EXCLUSIVE;");
+    EXPECT_EQ(errorCode([&] { open(file.path()); }) & 0xff, SQLITE_BUSY);
 }
 
 TEST(DbEngine, ATransactionOnAFileLockedByAnotherProgramFailsSoonAndChangesNothing) {
-    TempDatabase file;
-    auto database = open(file.pathUtf8());
-    storeRow(*database, std::int64_t{1});
-    OtherConnection other(file.pathUtf8());
-    other.exec("BEGIN EXCLUSIVE;");
+    EngineFile file;
+    auto database = open(file.path());
+    storeItem(*database, 1);
+    OtherConnection other(file.path());
+    other.exec("BEGIN IMMEDIATE;");
 
-    QElapsedTimer waited;
-    waited.start();
+    const auto start = std::chrono::steady_clock::now();
     // The transaction takes the write lock as it begins, so the wait and the failure come there.
     EXPECT_EQ(errorCode([] { workspace().beginTrans(); }) & 0xff, SQLITE_BUSY);
     // A bound against hanging, not a speed target: the engine gives up after a short wait.
-    EXPECT_LT(waited.elapsed(), 30'000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 
     other.exec("ROLLBACK;");
-    EXPECT_EQ(file.column(kPrintQuery), std::vector<std::string>{"1"});
+    EXPECT_EQ(file.column("SELECT N FROM Items"), std::vector<std::string>{"1"});
 }
 
-TEST(DbEngine, FaultHookMakesTheNamedOperationFail) {
-    TempDatabase file;
-    auto database = open(file.pathUtf8());
-    DBEngine::instance().setFaultHook([](DbOperation operation) {
-        if (operation == DbOperation::CommitTrans) {
-            throw DbError(DbError::kInjectedFault, "commit refused");
-        }
-    });
+// A commit needs the file to itself, so another program that is reading makes it fail; the
+// transaction stays open and the rollback undoes it.
+TEST(DbEngine, ACommitThatAnotherProgramsReadingBlocksFailsAndRollsBack) {
+    EngineFile file;
+    auto database = open(file.path());
+    OtherConnection reader(file.path());
+    reader.exec("BEGIN; SELECT count(*) FROM Items;");
+
     workspace().beginTrans();
-    insertRow(*database, std::int64_t{5});
-    EXPECT_EQ(errorCode([] { workspace().commitTrans(); }), DbError::kInjectedFault);
-    DBEngine::instance().setFaultHook({});
+    addItem(*database, 5);
+    EXPECT_EQ(errorCode([] { workspace().commitTrans(); }) & 0xff, SQLITE_BUSY);
     workspace().rollback();
-    EXPECT_TRUE(file.column(kPrintQuery).empty());
+
+    reader.exec("COMMIT;");
+    EXPECT_TRUE(file.column("SELECT N FROM Items").empty());
+    storeItem(*database, 6);
+    EXPECT_EQ(file.column("SELECT N FROM Items"), std::vector<std::string>{"6"});
 }

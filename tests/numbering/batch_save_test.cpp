@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "db_engine.h"
-#include "db_error.h"
 #include "form1_fixture.h"
 #include "report_list_view.h"
 
@@ -126,13 +124,8 @@ TEST_F(BatchSave, RefusesToStartWhileARangeBoxIsEmpty) {
 
 TEST_F(BatchSave, EndsAtTheRowWhoseFailedStoreCannotBeUndone) {
     generate("1", "4");
-    int executions = 0;
-    DBEngine::instance().setFaultHook([&](DbOperation operation) {
-        if ((operation == DbOperation::Execute && ++executions == 2) ||
-            operation == DbOperation::Rollback) {
-            throw DbError(DbError::kInjectedFault, "injected fault");
-        }
-    });
+    refuseInserts("NEW.Num = 2");
+    refuseRollbacks();
 
     save();
 

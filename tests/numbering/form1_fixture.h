@@ -6,22 +6,38 @@
 #include <string>
 #include <vector>
 
-#include "db_operation.h"
 #include "form1.h"
 #include "recording_services.h"
 #include "temp_database.h"
 
+struct sqlite3;
+
 // A shown main window over a private copy of the voucher database, opened as start-up opens
 // it, with the desktop seam recorded.
 class Form1Fixture : public ::testing::Test {
+public:
+    // The steps of a stored-query run that another program or the file itself can make fail.
+    enum class Step { Begin, Execute, Commit };
+
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes `failing` fail whenever the engine runs it; records every operation run.
-    void failOn(std::vector<DbOperation> failing);
-    bool ran(DbOperation operation) const;
+    // Real faults for the stored-query procedures, each lasting until endFaults(). Another
+    // program holding the write lock makes beginning a transaction fail; one that is reading
+    // makes the commit fail; a trigger makes running Ins_tabela or Del_tabela fail.
+    void holdWriteLock();
+    void holdReadLock();
+    void refuseInserts(const std::string& condition = "1");
+    void refuseDeletes();
+    // No file makes SQLite's rollback fail: a probe linked into the tests refuses it.
+    void refuseRollbacks();
+    // Makes that step of every stored-query run fail, by one of the means above.
+    void failAt(Step step);
+    void endFaults();
 
+    // True while the engine's connection to the file is inside a transaction.
+    bool transactionOpen() const;
     // The numbers stored in Tabela, in the order they were stored.
     std::vector<std::string> storedNumbers() const;
     // The texts of the rows of List1, top first.
@@ -32,5 +48,9 @@ protected:
     TempDatabase database;
     RecordingServices services;
     std::unique_ptr<Form1> form;
-    std::vector<DbOperation> operationsRun;
+
+private:
+    sqlite3* engineConnection_ = nullptr;
+    sqlite3* otherProgram_ = nullptr;
+    bool triggersMade_ = false;
 };

@@ -144,7 +144,8 @@ TEST_F(RangeGeneration, DropsRowsThatAFailedGenerationLeftBeforeListing) {
 }
 
 TEST_F(RangeGeneration, EndsWithAMessageWhenTheEmptyingCannotBeUndone) {
-    failOn({DbOperation::Execute, DbOperation::Rollback});
+    refuseDeletes();
+    refuseRollbacks();
 
     generate("1", "3");
 

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include "db_engine.h"
 #include "db_error.h"
 #include "form1_fixture.h"
 #include "module1.h"
+#include "query_def.h"
+#include "sqlite_file.h"
 
 namespace {
-
-using Operations = std::vector<DbOperation>;
 
 const char* const kSaveTitle = "Atualização de Cliente";
 const char* const kClearTitle = "Exclusão de Cliente";
@@ -21,11 +20,28 @@ const char* const kParameters = "Falha na alimentação dos parâmetros.";
 const char* const kRecording = "Falha na gravação dos dados.";
 const char* const kDeleting = "Falha na exclusão dos dados.";
 
+using Step = Form1Fixture::Step;
+
+struct Fault {
+    Step step;
+    const char* message;
+};
+
+void PrintTo(const Fault& f, std::ostream* os) {
+    *os << f.message;
+}
+
 class SaveReg : public Form1Fixture {
 protected:
     void SetUp() override {
         Form1Fixture::SetUp();
         form->Text7->setText(QStringLiteral("0007"));
+    }
+    void expectOneRowStoredAndTheQueryClosed() {
+        EXPECT_EQ(storedNumbers().size(), 1U);
+        EXPECT_FALSE(transactionOpen());
+        ASSERT_NE(Module1::CurrentQueryDef, nullptr);
+        EXPECT_THROW(Module1::CurrentQueryDef->execute(), DbError) << "left open";
     }
 };
 
@@ -34,7 +50,6 @@ TEST_F(SaveReg, StoresTheRowOfTheHiddenBoxesInOneTransaction) {
     form->Text4->setText(QStringLiteral("R$ 5,00"));
     form->Text5->setText(QStringLiteral("VALE GÁS"));
     form->Text6->setText(QString());
-    failOn({});
 
     form->Save_reg();
 
@@ -42,11 +57,7 @@ TEST_F(SaveReg, StoresTheRowOfTheHiddenBoxesInOneTransaction) {
     EXPECT_EQ(database.column("SELECT Num || '|' || Texto1 || '|' || Texto2 || '|' || Texto3 || "
                               "'|' || Texto4 FROM Tabela"),
               std::vector<std::string>{"7|CABEÇALHO|R$ 5,00|VALE GÁS|"});
-    EXPECT_EQ(operationsRun, (Operations{DbOperation::LookUpQuery, DbOperation::BeginTrans,
-                                         DbOperation::SetParameter, DbOperation::SetParameter,
-                                         DbOperation::SetParameter, DbOperation::SetParameter,
-                                         DbOperation::SetParameter, DbOperation::Execute,
-                                         DbOperation::CommitTrans, DbOperation::CloseQuery}));
+    expectOneRowStoredAndTheQueryClosed();
 }
 
 TEST_F(SaveReg, StoresNothingWhileARangeBoxIsEmptyButSpacesAreNotEmpty) {
@@ -60,8 +71,6 @@ TEST_F(SaveReg, StoresNothingWhileARangeBoxIsEmptyButSpacesAreNotEmpty) {
         SCOPED_TRACE(std::string(c.first) + " / " + c.last);
         const auto before = database.column("SELECT count(*) FROM Tabela").at(0);
         const auto queryBefore = Module1::CurrentQueryDef;
-        operationsRun.clear();
-        failOn({});
         form->Text1->setText(QString::fromUtf8(c.first));
         form->Text2->setText(QString::fromUtf8(c.last));
 
@@ -69,10 +78,7 @@ TEST_F(SaveReg, StoresNothingWhileARangeBoxIsEmptyButSpacesAreNotEmpty) {
 
         const auto after = database.column("SELECT count(*) FROM Tabela").at(0);
         EXPECT_EQ(after != before, c.stores);
-        EXPECT_EQ(operationsRun.empty(), !c.stores);
-        if (!c.stores) {
-            EXPECT_EQ(Module1::CurrentQueryDef, queryBefore);
-        }
+        EXPECT_EQ(Module1::CurrentQueryDef != queryBefore, c.stores);
     }
     EXPECT_TRUE(services.messages.empty());
 }
@@ -81,75 +87,56 @@ TEST_F(SaveReg, RefusesANumberBoxThatHoldsNoNumber) {
     for (const char* text : {"abc", "", "2147483648", "1,5"}) {
         SCOPED_TRACE(text);
         services.messages.clear();
-        operationsRun.clear();
-        failOn({});
         form->Text7->setText(QString::fromUtf8(text));
 
         form->Save_reg();
 
         EXPECT_EQ(services.messages,
                   std::vector<RecordingServices::Message>{critical(kSaveTitle, kParameters)});
-        EXPECT_TRUE(ran(DbOperation::Rollback));
+        EXPECT_FALSE(transactionOpen());
     }
     EXPECT_TRUE(storedNumbers().empty());
-}
-
-struct Fault {
-    DbOperation operation;
-    const char* message;
-    bool rolledBack;
-    bool changeStands;  // the stored row, or the emptied table, stands
-};
-
-void PrintTo(const Fault& f, std::ostream* os) {
-    *os << "operation " << static_cast<int>(f.operation);
 }
 
 class SaveRegFault : public SaveReg, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(SaveRegFault, ReportsTheStepUndoesAnOpenTransactionAndLetsTheNextCallStartAfresh) {
-    const Fault fault = GetParam();
-    failOn({fault.operation});
+    failAt(GetParam().step);
 
     form->Save_reg();
 
     EXPECT_EQ(services.messages,
-              std::vector<RecordingServices::Message>{critical(kSaveTitle, fault.message)});
-    EXPECT_EQ(ran(DbOperation::Rollback), fault.rolledBack);
-    EXPECT_EQ(storedNumbers().size(), fault.changeStands ? 1U : 0U);
+              std::vector<RecordingServices::Message>{critical(kSaveTitle, GetParam().message)});
+    EXPECT_FALSE(transactionOpen());
+    endFaults();
+    EXPECT_TRUE(storedNumbers().empty());
 
-    DBEngine::instance().setFaultHook({});
     const auto failedQuery = Module1::CurrentQueryDef;
     form->Text7->setText(QStringLiteral("0008"));
     form->Save_reg();
     EXPECT_EQ(services.messages.size(), 1U);
-    EXPECT_EQ(storedNumbers().back(), "8");
+    EXPECT_EQ(storedNumbers(), std::vector<std::string>{"8"});
     EXPECT_NE(Module1::CurrentQueryDef, failedQuery);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStep, SaveRegFault,
-    ::testing::Values(Fault{DbOperation::LookUpQuery, kOpening, false, false},
-                      Fault{DbOperation::BeginTrans, kOpening, false, false},
-                      Fault{DbOperation::SetParameter, kParameters, true, false},
-                      Fault{DbOperation::Execute, kRecording, true, false},
-                      Fault{DbOperation::CommitTrans, kRecording, true, false},
-                      // after the commit: the row stands
-                      Fault{DbOperation::CloseQuery, kRecording, false, true}));
+// A failure while closing the stored query after the commit cannot happen: closing hands the
+// compiled statement back to the connection, which touches neither SQLite nor the file.
+INSTANTIATE_TEST_SUITE_P(EveryStep, SaveRegFault,
+                         ::testing::Values(Fault{Step::Begin, kOpening},
+                                           Fault{Step::Execute, kRecording},
+                                           Fault{Step::Commit, kRecording}));
 
 TEST_F(SaveReg, ReportsEveryCallOnAFileWithoutItsStoredQuery) {
     database.exec(
         "DELETE FROM StoredQueryParameters WHERE QueryName = 'Ins_tabela';"
         "DELETE FROM StoredQueries WHERE Name = 'Ins_tabela';");
-    failOn({});
 
     form->Save_reg();
     form->Save_reg();
 
     EXPECT_EQ(services.messages,
               std::vector<RecordingServices::Message>(2, critical(kSaveTitle, kOpening)));
-    EXPECT_FALSE(ran(DbOperation::BeginTrans));
-    EXPECT_FALSE(ran(DbOperation::Rollback));
+    EXPECT_FALSE(transactionOpen());
 }
 
 TEST_F(SaveReg, ReportsAStoredQueryThatLacksAParameter) {
@@ -157,13 +144,12 @@ TEST_F(SaveReg, ReportsAStoredQueryThatLacksAParameter) {
         "DELETE FROM StoredQueryParameters WHERE QueryName = 'Ins_tabela' AND Name = 'p4';"
         "UPDATE StoredQueries SET Sql = 'INSERT INTO Tabela (Num, Texto1, Texto2, Texto3) "
         "VALUES (:pnum, :p1, :p2, :p3)' WHERE Name = 'Ins_tabela';");
-    failOn({});
 
     form->Save_reg();
 
     EXPECT_EQ(services.messages,
               std::vector<RecordingServices::Message>{critical(kSaveTitle, kParameters)});
-    EXPECT_TRUE(ran(DbOperation::Rollback));
+    EXPECT_FALSE(transactionOpen());
     EXPECT_TRUE(storedNumbers().empty());
 }
 
@@ -172,37 +158,18 @@ TEST_F(SaveReg, ReportsARowThatTheTableRefuses) {
     database.exec(
         "UPDATE StoredQueries SET Sql = 'INSERT INTO Tabela (Num, Texto1, Texto2, Texto3, Texto4) "
         "VALUES (:pnum + 0.5, :p1, :p2, :p3, :p4)' WHERE Name = 'Ins_tabela';");
-    failOn({});
 
     form->Save_reg();
 
     EXPECT_EQ(services.messages,
               std::vector<RecordingServices::Message>{critical(kSaveTitle, kRecording)});
-    EXPECT_TRUE(ran(DbOperation::Rollback));
+    EXPECT_FALSE(transactionOpen());
     EXPECT_TRUE(storedNumbers().empty());
-}
-
-TEST_F(SaveReg, GivesUpOnAFileThatAnotherProgramHoldsLocked) {
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(database.pathUtf8().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    failOn({});
-
-    // The transaction takes the write lock as it begins: the wait, and the failure, come there.
-    form->Save_reg();
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-
-    EXPECT_EQ(services.messages,
-              std::vector<RecordingServices::Message>{critical(kSaveTitle, kOpening)});
-    EXPECT_FALSE(ran(DbOperation::Rollback));
-    EXPECT_TRUE(storedNumbers().empty());
-    form->Save_reg();
-    EXPECT_EQ(storedNumbers(), std::vector<std::string>{"7"});
 }
 
 TEST_F(SaveReg, PassesAFailedUndoOnToItsCaller) {
-    failOn({DbOperation::Execute, DbOperation::Rollback});
+    refuseInserts();
+    refuseRollbacks();
 
     EXPECT_THROW(form->Save_reg(), DbError);
 
@@ -227,35 +194,31 @@ protected:
 };
 
 TEST_F(ClearTable, EmptiesTheTableInOneTransactionSilently) {
-    failOn({});
     generate();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_TRUE(storedNumbers().empty());
-    EXPECT_EQ(operationsRun,
-              (Operations{DbOperation::LookUpQuery, DbOperation::BeginTrans, DbOperation::Execute,
-                          DbOperation::CommitTrans, DbOperation::CloseQuery}));
+    EXPECT_FALSE(transactionOpen());
+    EXPECT_THROW(Module1::CurrentQueryDef->execute(), DbError) << "left open";
 }
 
 class ClearTableFault : public ClearTable, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(ClearTableFault, ReportsTheStepAndTheListingGoesOn) {
-    const Fault fault = GetParam();
-    failOn({fault.operation});
+    failAt(GetParam().step);
 
     generate();
 
     EXPECT_EQ(services.messages,
-              std::vector<RecordingServices::Message>{critical(kClearTitle, fault.message)});
-    EXPECT_EQ(ran(DbOperation::Rollback), fault.rolledBack);
-    EXPECT_EQ(storedNumbers().empty(), fault.changeStands);
+              std::vector<RecordingServices::Message>{critical(kClearTitle, GetParam().message)});
+    EXPECT_FALSE(transactionOpen());
+    endFaults();
+    EXPECT_EQ(storedNumbers(), std::vector<std::string>{"5"});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, ClearTableFault,
-                         ::testing::Values(Fault{DbOperation::LookUpQuery, kOpening, false, false},
-                                           Fault{DbOperation::BeginTrans, kOpening, false, false},
-                                           Fault{DbOperation::Execute, kDeleting, true, false},
-                                           Fault{DbOperation::CommitTrans, kDeleting, true, false},
-                                           Fault{DbOperation::CloseQuery, kDeleting, false, true}));
+                         ::testing::Values(Fault{Step::Begin, kOpening},
+                                           Fault{Step::Execute, kDeleting},
+                                           Fault{Step::Commit, kDeleting}));
 
 TEST_F(ClearTable, ReportsAFileWithoutItsStoredQueryAndTheListingGoesOn) {
     database.exec("DELETE FROM StoredQueries WHERE Name = 'Del_tabela'");
@@ -266,5 +229,41 @@ TEST_F(ClearTable, ReportsAFileWithoutItsStoredQueryAndTheListingGoesOn) {
               std::vector<RecordingServices::Message>{critical(kClearTitle, kOpening)});
     EXPECT_EQ(storedNumbers(), std::vector<std::string>{"5"});
 }
+
+// Faults of the file beneath the stored queries: each procedure finds its stored query in the
+// catalogue and fails as it runs it. With a rollback journal SQLite notices that the file it
+// has open is no longer the one at its path, so no row goes anywhere unseen.
+enum class FileFault { TableDropped, FileDeleted, FileReplaced };
+
+class BrokenFile : public Form1Fixture, public ::testing::WithParamInterface<FileFault> {};
+
+TEST_P(BrokenFile, MakesEachProcedureReportItsExecutionStep) {
+    const QString moved = database.path() + ".moved";
+    if (GetParam() == FileFault::TableDropped) {
+        database.exec("DROP TABLE Tabela");
+    } else {
+        ASSERT_TRUE(QFile::rename(database.path(), moved));
+        if (GetParam() == FileFault::FileReplaced) {
+            ASSERT_TRUE(QFile::copy(moved, database.path()));
+        }
+    }
+    form->Text7->setText(QStringLiteral("0001"));
+
+    form->Save_reg();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);  // "Gerar >" empties the table first
+
+    EXPECT_EQ(services.messages,
+              (std::vector<RecordingServices::Message>{critical(kSaveTitle, kRecording),
+                                                       critical(kClearTitle, kDeleting)}));
+    EXPECT_FALSE(transactionOpen());
+    if (GetParam() != FileFault::TableDropped) {
+        EXPECT_EQ(firstColumn(moved.toStdString(), "SELECT count(*) FROM Tabela"),
+                  std::vector<std::string>{"0"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TableDroppedFileDeletedFileReplaced, BrokenFile,
+                         ::testing::Values(FileFault::TableDropped, FileFault::FileDeleted,
+                                           FileFault::FileReplaced));
 
 }  // namespace

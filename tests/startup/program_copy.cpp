@@ -2,7 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Linux x86-64 system call numbers of the waits in which an idle event loop sits.
+constexpr int kPoll = 7;
+constexpr int kPpoll = 271;
+
+bool waitsInPoll(qint64 pid) {
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!syscall.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const int number = syscall.readAll().split(' ').value(0).toInt();
+    return number == kPoll || number == kPpoll;
+}
+
+}  // namespace
 
 ProgramCopy::ProgramCopy(bool withDatabase) {
     EXPECT_TRUE(QFile::copy(QStringLiteral(PROGRAM_PATH), dir_.filePath("cartelas")));
@@ -23,6 +43,28 @@ std::unique_ptr<QProcess> ProgramCopy::start() const {
     return process;
 }
 
-bool staysUp(QProcess& process) {
-    return !process.waitForFinished(1500);
+bool ProgramCopy::settledWithTheDatabaseOpen(qint64 pid) const {
+    const QString database = QFileInfo(databasePath()).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::Files | QDir::System)) {
+        if (!database.isEmpty() && descriptor.symLinkTarget() == database) {
+            return waitsInPoll(pid);
+        }
+    }
+    return false;
+}
+
+ProgramCopy::Outcome ProgramCopy::awaitOutcome(QProcess& process) const {
+    // Generous: a loaded machine may take long to start the program, and a sound one returns
+    // as soon as the outcome shows.
+    const QDeadlineTimer deadline(std::chrono::seconds(30));
+    while (!deadline.hasExpired()) {
+        if (process.state() == QProcess::NotRunning || process.waitForFinished(20)) {
+            return Outcome::Ended;
+        }
+        if (settledWithTheDatabaseOpen(process.processId())) {
+            return Outcome::Running;
+        }
+    }
+    return Outcome::Undecided;
 }

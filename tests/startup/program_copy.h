@@ -16,11 +16,15 @@ public:
     // Starts the copy on the offscreen platform, from a working folder that is not its own.
     std::unique_ptr<QProcess> start() const;
 
+    enum class Outcome { Ended, Running, Undecided };
+    // Waits, up to a generous deadline, until the started copy has ended or settled in its event
+    // loop (its main thread waiting in poll) with this copy's database open: a state that the
+    // program reaches only once it has shown its window.
+    Outcome awaitOutcome(QProcess& process) const;
+
 private:
+    bool settledWithTheDatabaseOpen(qint64 pid) const;
+
     QTemporaryDir dir_;
     QTemporaryDir elsewhere_;
 };
-
-// True when the process is still running after a moment: the program keeps running only
-// while it shows a window.
-bool staysUp(QProcess& process);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 
 #include "program_copy.h"
 
 namespace {
+
+using Outcome = ProgramCopy::Outcome;
 
 QByteArray fingerprint(const QString& path) {
     QFile file(path);
@@ -25,54 +30,79 @@ void stop(QProcess& process) {
 TEST(Startup, RunsFromAnotherWorkingFolderWithTheDatabaseBesideTheProgram) {
     ProgramCopy program;
     auto process = program.start();
-    EXPECT_TRUE(staysUp(*process)) << process->readAllStandardError().toStdString();
+    EXPECT_EQ(program.awaitOutcome(*process), Outcome::Running)
+        << process->readAllStandardError().toStdString();
     stop(*process);
 }
 
-TEST(Startup, EndsAtOnceWithoutTheDatabase) {
-    ProgramCopy program(false);
-    auto process = program.start();
-    EXPECT_FALSE(staysUp(*process));
-    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(process->exitCode(), 0);
-}
+// Whatever lies at the database's place, if it is no database the program ends at once, with
+// no window, and leaves it as it was.
+TEST(Startup, EndsAtOnceWithoutADatabaseAndLeavesWhatLiesThereAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    const auto writeFile = [](const QByteArray& bytes) {
+        return [bytes](const QString& path) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+    };
+    const Case cases[] = {
+        {"missing", [](const QString&) {}},
+        {"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+        {"text file", writeFile(QByteArray(8192, 'R'))},
+        {"broken link",
+         [](const QString& path) { ASSERT_TRUE(QFile::link(path + ".gone", path)); }},
+        {"empty file", writeFile({})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramCopy program(false);
+        c.make(program.databasePath());
+        const QFileInfo before(program.databasePath());
+        const QByteArray contents = fingerprint(program.databasePath());
 
-TEST(Startup, EndsAtOnceWhenTheDatabaseIsNoDatabase) {
-    ProgramCopy program(false);
-    QFile file(program.databasePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(8192, 'R'));
-    file.close();
-    auto process = program.start();
-    EXPECT_FALSE(staysUp(*process));
-    EXPECT_NE(process->exitCode(), 0);
+        auto process = program.start();
+
+        EXPECT_EQ(program.awaitOutcome(*process), Outcome::Ended);
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(process->exitCode(), 0);
+        const QFileInfo after(program.databasePath());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(fingerprint(program.databasePath()), contents);
+        EXPECT_FALSE(QFile::exists(program.databasePath() + "-journal"));
+    }
 }
 
 TEST(Startup, ASecondInstanceEndsAtOnceAndTouchesNothing) {
     ProgramCopy program;
     auto first = program.start();
-    ASSERT_TRUE(staysUp(*first));
+    ASSERT_EQ(program.awaitOutcome(*first), Outcome::Running);
 
     // With the database moved away, only a start that never reaches the database ends well.
     const QByteArray before = fingerprint(program.databasePath());
     ASSERT_TRUE(QFile::rename(program.databasePath(), program.databasePath() + ".away"));
     auto second = program.start();
-    EXPECT_FALSE(staysUp(*second));
+    EXPECT_EQ(program.awaitOutcome(*second), Outcome::Ended);
     EXPECT_EQ(second->exitCode(), 0) << "the second instance went on to the database";
     EXPECT_FALSE(QFile::exists(program.databasePath()));
     EXPECT_EQ(fingerprint(program.databasePath() + ".away"), before);
 
-    EXPECT_TRUE(staysUp(*first)) << "the first instance was disturbed";
+    EXPECT_EQ(first->state(), QProcess::Running) << "the first instance was disturbed";
     stop(*first);
 }
 
 TEST(Startup, ACrashedInstanceDoesNotBlockTheNext) {
     ProgramCopy program;
     auto crashed = program.start();
-    ASSERT_TRUE(staysUp(*crashed));
+    ASSERT_EQ(program.awaitOutcome(*crashed), Outcome::Running);
     stop(*crashed);  // SIGKILL: no clean-up of any kind runs
 
     auto next = program.start();
-    EXPECT_TRUE(staysUp(*next));
+    EXPECT_EQ(program.awaitOutcome(*next), Outcome::Running);
     stop(*next);
 }

@@ -1,26 +1,10 @@
 #include "temp_database.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QFile>
 
-namespace {
-
-struct Connection {
-    explicit Connection(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << "cannot open " << path << ": " << sqlite3_errmsg(db);
-        }
-        sqlite3_busy_timeout(db, 5000);
-    }
-    ~Connection() { sqlite3_close(db); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    sqlite3* db = nullptr;
-};
-
-}  // namespace
+#include "sqlite_file.h"
 
 TempDatabase::TempDatabase() {
     if (!QFile::copy(QStringLiteral(VOUCHER_DATABASE_TEMPLATE), path())) {
@@ -30,26 +14,9 @@ TempDatabase::TempDatabase() {
 }
 
 void TempDatabase::exec(const std::string& sql) const {
-    Connection c(pathUtf8());
-    char* error = nullptr;
-    if (sqlite3_exec(c.db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        ADD_FAILURE() << sql << ": " << (error ? error : "?");
-        sqlite3_free(error);
-    }
+    execSql(pathUtf8(), sql);
 }
 
 std::vector<std::string> TempDatabase::column(const std::string& sql) const {
-    Connection c(pathUtf8());
-    std::vector<std::string> values;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(c.db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << sql << ": " << sqlite3_errmsg(c.db);
-        return values;
-    }
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const auto* text = sqlite3_column_text(stmt, 0);
-        values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-    }
-    sqlite3_finalize(stmt);
-    return values;
+    return firstColumn(pathUtf8(), sql);
 }

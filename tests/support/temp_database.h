@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-struct sqlite3;
-
 // A private copy of the built "Rifa.mdb" in a fresh temporary folder, for tests that work on
 // the real database file without touching the one beside the program.
 class TempDatabase {

@@ -1,0 +1,97 @@
+#include "sqlite_connection.h"
+
+#include <sqlite3.h>
+
+#include "sqlite_call.h"
+
+namespace {
+
+// How long a statement waits for a lock that another connection holds before it fails:
+// short, so that a file locked by another program never hangs the window for long.
+constexpr int kLockWaitMs = 2000;
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::string& path, bool exclusive, bool readOnly) {
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    const int opened = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    try {
+        checkSqlite(db_, opened);
+        sqlite3_busy_timeout(db_, kLockWaitMs);
+        // Reading the schema proves that the file is a database and that no other program
+        // holds it exclusively. Nothing here writes to the file.
+        exec("SELECT count(*) FROM sqlite_schema");
+        // SQLite takes an empty file for an empty database, which it would start writing at
+        // the first change; a database made ready for use is never empty.
+        Statement pageCount(*this, "PRAGMA page_count");
+        checkSqlite(db_, sqlite3_step(pageCount.get()));
+        if (sqlite3_column_int64(pageCount.get(), 0) == 0) {
+            throw DbError(SQLITE_NOTADB, "the file is empty, not a database: " + path);
+        }
+        if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) {
+            throw DbError(DbError::kNotWritable, "the database file cannot be written: " + path);
+        }
+        // A commit is on the disk once it returns, even across a power loss. The setting
+        // belongs to the connection: a file cannot carry it.
+        exec("PRAGMA synchronous = FULL");
+        if (exclusive) {
+            exec("PRAGMA locking_mode = EXCLUSIVE");
+        }
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+SqliteConnection::~SqliteConnection() {
+    close();
+}
+
+void SqliteConnection::close() {
+    for (const auto& [sql, statement] : compiled_) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db_);
+}
+
+void SqliteConnection::exec(const char* sql) {
+    checkSqlite(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
+}
+
+void SqliteConnection::begin() {
+    exec(sqlite3_db_readonly(db_, "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE");
+}
+
+void SqliteConnection::rollbackIfOpen() {
+    if (sqlite3_get_autocommit(db_) == 0) {
+        exec("ROLLBACK");
+    }
+}
+
+sqlite3_stmt* SqliteConnection::compile(const std::string& sql) {
+    if (const auto kept = compiled_.find(sql); kept != compiled_.end()) {
+        sqlite3_stmt* statement = kept->second;
+        compiled_.erase(kept);
+        return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    checkSqlite(db_, sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement,
+                                        nullptr));
+    return statement;
+}
+
+void SqliteConnection::keepForReuse(const std::string& sql, sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (!compiled_.try_emplace(sql, statement).second) {
+        sqlite3_finalize(statement);
+    }
+}
+
+SqliteConnection::Statement::Statement(SqliteConnection& connection, const std::string& sql)
+    : connection_(connection), sql_(sql), statement_(connection.compile(sql)) {}
+
+SqliteConnection::Statement::~Statement() {
+    connection_.keepForReuse(sql_, statement_);
+}
