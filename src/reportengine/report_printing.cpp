@@ -21,9 +21,10 @@ void setJobOption(QStringList& options, const QString& name, const QString& valu
     options << name << value;
 }
 
-// Qt asks CUPS for the sheet by "media" and for landscape alone, but a queue's own default
-// "PageSize" outranks "media", and its default orientation applies to a portrait job. The
-// job names the page size, the orientation and one page per sheet itself.
+// Qt's CUPS engine asks for the paper by "media" and names the orientation only when it is
+// landscape, yet a queue's own default "PageSize" outranks "media" and its default
+// orientation turns a portrait job. So the job names the page size, the orientation and one
+// page per sheet itself.
 void askQueueForSheet(QPrinter& printer) {
     QPrintEngine* engine = printer.printEngine();
     QStringList options = engine->property(kCupsJobOptions).toStringList();
