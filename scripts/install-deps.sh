@@ -11,6 +11,7 @@ packages="
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
+  cups printer-driver-cups-pdf
 "
 
 missing=""

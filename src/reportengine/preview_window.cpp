@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QSpinBox>
@@ -29,8 +28,7 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const ReportDocument> document,
     : document_(std::move(document)),
       instance_(std::move(instance)),
       settings_(settings),
-      view_(new PageView(document_, this)),
-      sheet_(document_->pageLayout()) {
+      view_(new PageView(document_, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(settings.caption);
     if (!settings.icon.isEmpty()) {
@@ -68,7 +66,6 @@ void PreviewWindow::createToolBar() {
     };
 
     add("print", QStringLiteral("Imprimir..."), QKeySequence::Print, &PreviewWindow::print);
-    add("pageSetup", QStringLiteral("Configurar página..."), {}, &PreviewWindow::setUpPage);
     add("saveAsPdf", QStringLiteral("Salvar como PDF..."), QKeySequence::Save,
         &PreviewWindow::saveAsPdf);
     bar->addSeparator();
@@ -127,7 +124,8 @@ void PreviewWindow::updatePageControls() {
 QPrinter& PreviewWindow::printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setPageLayout(sheet_);
+        // The dialog opens on the form's sheet; the job sets it again after the dialog.
+        setSheet(*printer_, document_->pageLayout());
     }
     return *printer_;
 }
@@ -159,24 +157,15 @@ void PreviewWindow::print() {
         chosenPages(target, document_->pageCount(), view_->currentPage());
     runWithProgress(QStringLiteral("Imprimindo..."), QStringLiteral("Não foi possível imprimir."),
                     [&](const KeepGoing& keepGoing) {
-                        return printReport(*document_, target, sheet_, pages, keepGoing);
+                        return printReport(*document_, target, pages, keepGoing);
                     });
 }
 
-void PreviewWindow::setUpPage() {
-    QPrinter& target = printer();
-    target.setPageLayout(sheet_);
-    QPageSetupDialog dialog(&target, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        sheet_ = target.pageLayout();
-    }
-}
-
 void PreviewWindow::saveAsPdf() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
-                                     QDir::home().filePath(QCoreApplication::applicationName() + QStringLiteral(".pdf")),
-                                     QStringLiteral("Documentos PDF (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Salvar como PDF"),
+        QDir::home().filePath(QCoreApplication::applicationName() + QStringLiteral(".pdf")),
+        QStringLiteral("Documentos PDF (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }

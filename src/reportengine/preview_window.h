@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPageLayout>
 #include <QPrinter>
 #include <functional>
 #include <memory>
@@ -14,8 +13,9 @@ class QAction;
 class QLabel;
 class QSpinBox;
 
-// The window in which a layout's pages are previewed, printed and saved as PDF. It deletes
-// itself when closed, and keeps the layout instance it shows alive until then.
+// The window in which a layout's pages are previewed, printed and saved as PDF. It offers no
+// page setup: every page prints on the layout's own sheet, as shown. It deletes itself when
+// closed, and keeps the layout instance it shows alive until then.
 class PreviewWindow : public QMainWindow {
     Q_OBJECT
 
@@ -33,7 +33,6 @@ private:
     void showPage(int index);
     void updatePageControls();
     void print();
-    void setUpPage();
     void saveAsPdf();
     QPrinter& printer();
     // Runs a job page by page behind a progress dialog that can cancel it; shows the failure
@@ -53,5 +52,4 @@ private:
     QAction* next_ = nullptr;
     QAction* last_ = nullptr;
     std::unique_ptr<QPrinter> printer_;  // made on first use; keeps the operator's printer
-    QPageLayout sheet_;  // the layout's sheet, unless the operator's page setup chose another
 };

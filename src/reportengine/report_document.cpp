@@ -26,5 +26,13 @@ QPageLayout ReportDocument::pageLayout() const {
     const auto orientation = layout_.page.orientation == Orientation::Landscape
                                  ? QPageLayout::Landscape
                                  : QPageLayout::Portrait;
-    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF());
+    constexpr double kPointsPerInch = 72;
+    const Margins& margins = layout_.page.margins;
+    QPageLayout sheet(
+        QPageSize(QPageSize::A4), orientation,
+        QMarginsF(margins.left.toDevice(kPointsPerInch), margins.top.toDevice(kPointsPerInch),
+                  margins.right.toDevice(kPointsPerInch), margins.bottom.toDevice(kPointsPerInch)),
+        QPageLayout::Point);
+    sheet.setMode(QPageLayout::FullPageMode);
+    return sheet;
 }

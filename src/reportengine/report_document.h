@@ -28,7 +28,8 @@ public:
     DisplayList page(int index) const;
 
     const PageSettings& pageSettings() const { return layout_.page; }
-    // The sheet and its orientation, without margins: pages are drawn from the sheet's corner.
+    // The sheet, its orientation and the layout's margins, in full-page mode: pages are drawn
+    // from the sheet's corner, and the margins only tell a dialog where the bands lie.
     QPageLayout pageLayout() const;
     // Why there are no pages, for the operator; empty when there are pages.
     const QString& notice() const { return notice_; }

@@ -10,10 +10,14 @@
 // The pages a print dialog chose, counted from 0: its page range, the current page, or all.
 std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage);
 
-// Prints the pages on the printer as one job bearing the print job name: the sheet and its
-// orientation are set explicitly, the sheet's corner is the origin, and the printer's copies
-// are made here when its driver cannot. After each page, keepGoing(printed, total) may
-// cancel the job. Returns false when the job failed or was cancelled.
-bool printReport(const ReportDocument& document, QPrinter& printer, const QPageLayout& sheet,
-                 const std::vector<int>& pages,
+// Puts the sheet, its orientation and its margins on the printer, with the sheet's corner as
+// the origin. Returns false when the printer cannot take a sheet of that size.
+bool setSheet(QPrinter& printer, const QPageLayout& sheet);
+
+// Prints the pages on the printer as one job bearing the print job name, on the document's
+// own sheet whatever the printer or its dialog was left with: a print queue is asked for that
+// sheet in terms that outrank its own defaults. The printer's copies are made here when its
+// driver cannot. After each page, keepGoing(printed, total) may cancel the job. Returns false
+// when the job failed or was cancelled.
+bool printReport(const ReportDocument& document, QPrinter& printer, const std::vector<int>& pages,
                  const std::function<bool(int printed, int total)>& keepGoing);

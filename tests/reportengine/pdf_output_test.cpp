@@ -46,13 +46,15 @@ TEST_F(PdfOutput, SavedPdfHoldsThePagesOnLandscapeA4WithTheEmblemEmbeddedOnce) {
     EXPECT_EQ(pdfPageText(pdf, 3).simplified(), QStringLiteral("005 005"));
 }
 
-// The job sets the sheet itself, whatever the printer was left with, and honours the page
-// range and the copies chosen in the print dialog.
+// The job sets the sheet itself, whatever paper, orientation and margins the print dialog left
+// on the printer, and honours the page range and the copies chosen there.
 TEST_F(PdfOutput, PrintJobTakesTheChosenPagesAndCopiesOnTheLayoutsSheet) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(false);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(30, 40, 30, 40)));
     printer.setPrintRange(QPrinter::PageRange);
     printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3")));
     printer.setCopyCount(2);
@@ -61,12 +63,14 @@ TEST_F(PdfOutput, PrintJobTakesTheChosenPagesAndCopiesOnTheLayoutsSheet) {
     const std::vector<int> pages = chosenPages(printer, document.pageCount(), 0);
     ASSERT_EQ(pages, (std::vector<int>{1, 2}));
     int reported = 0;
-    ASSERT_TRUE(printReport(document, printer, document.pageLayout(), pages, [&](int printed, int) {
+    ASSERT_TRUE(printReport(document, printer, pages, [&](int printed, int) {
         reported = printed;
         return true;
     }));
 
     EXPECT_EQ(reported, 4);
+    // A dialog opened on this printer shows the layout's margins, in points.
+    EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(50, 25, 25, 10));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("4"));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("ActiveReports Document"));

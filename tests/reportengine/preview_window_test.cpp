@@ -170,7 +170,7 @@ TEST_P(PreviewWithoutPages, SaysWhyInTheWindow) {
     const QImage view = window->pageView()->viewport()->grab().toImage();
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("pageCountLabel"))->text().trimmed(),
               QStringLiteral("de 0"));
-    for (const char* action : {"print", "saveAsPdf", "pageSetup", "nextPage", "lastPage"}) {
+    for (const char* action : {"print", "saveAsPdf", "nextPage", "lastPage"}) {
         EXPECT_FALSE(enabled(window, action)) << action;
     }
     EXPECT_TRUE(window->pageView()->document().notice().startsWith(GetParam().notice))
