@@ -59,6 +59,7 @@ TextItem laidOutText(const QString& text, const Box& box, int angle, Alignment a
     item.font = layouter.font();
     auto block = layouter.layOut(text, alignment, item.frameWidth, item.frameHeight);
     item.lines = std::move(block.lines);
+    item.clipHeight = block.clipHeight;
     item.clipped = block.clipped;
     return item;
 }

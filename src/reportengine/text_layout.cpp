@@ -60,6 +60,7 @@ TextLayouter::Block TextLayouter::layOut(const QString& text, Alignment alignmen
     const double width = frameWidth.value;
     const double height = frameHeight.value;
     Block block;
+    block.clipHeight = frameHeight;
     const std::vector<QString> lines = breakIntoLines(text, metrics_, width);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double top = static_cast<double>(i) * metrics_.lineSpacing();
@@ -71,9 +72,13 @@ TextLayouter::Block TextLayouter::layOut(const QString& text, Alignment alignmen
         // An over-wide line starts at the left edge even when centred: it is cut at the right.
         const double x =
             alignment == Alignment::Centre ? std::max(0.0, (width - lineWidth) / 2) : 0;
-        block.lines.push_back({lines[i], Twips{qRound(x)}, Twips{qRound(top + metrics_.ascent())}});
-        if (lineWidth > width + kWidthTolerance ||
-            top + metrics_.ascent() + metrics_.descent() > height) {
+        const Twips baseline{qRound(top + metrics_.ascent())};
+        block.lines.push_back({lines[i], Twips{qRound(x)}, baseline});
+        const Twips foot{qCeil(baseline.value + metrics_.descent())};
+        if (i == 0) {
+            block.clipHeight = std::max(frameHeight, foot);
+        }
+        if (lineWidth > width + kWidthTolerance || foot > block.clipHeight) {
             block.clipped = true;
         }
     }
