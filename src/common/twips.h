@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <QtMath>
 #include <compare>
 #include <concepts>
 
@@ -48,6 +49,11 @@ public:
     // The nearest whole twips to a length measured in device units at the given resolution.
     static constexpr Twips fromDevice(double units, double dotsPerInch) {
         return Twips{qRound(units / deviceScale(dotsPerInch))};
+    }
+    // The fewest whole twips that cover a length measured in device units: what must stay
+    // visible of a glyph is never rounded away.
+    static Twips coveringDevice(double units, double dotsPerInch) {
+        return Twips{qCeil(units / deviceScale(dotsPerInch))};
     }
     // The nearest whole twips to a typographic length in points.
     static constexpr Twips fromPoints(double points) {

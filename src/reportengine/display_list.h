@@ -13,7 +13,7 @@
 // in drawing order. Everything is decided here; a painter only draws it.
 
 // The thin line of every border line and line; line weight 3 is three of these.
-inline constexpr Twips kThinLine{15};
+inline constexpr Twips kThinLine = 15_tw;
 
 // One line of laid-out text: where it starts and where its baseline lies, in the text's frame.
 struct TextLine {
@@ -34,8 +34,12 @@ struct TextItem {
     int angle = 0;  // tenths of a degree, counter-clockwise: 0 or 900
     Twips frameWidth;
     Twips frameHeight;
+    // How far down the frame the text may reach before it is cut: the frame's height, or the
+    // foot of the first line where the frame is lower than one line, so that a first line
+    // always prints whole (a letterhead in a tight box keeps its descenders).
+    Twips clipHeight;
     std::vector<TextLine> lines;
-    bool clipped = false;  // some line reaches past the frame and is cut at its edges
+    bool clipped = false;  // some line reaches past the frame's width or the clip height
 };
 
 // A rectangle's outline inside the box, white within.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "number_picture.h"
+#include "overloaded.h"
 #include "shared_images.h"
 
 namespace {
@@ -18,20 +19,26 @@ TwipsPoint moved(TwipsPoint p, Twips dx, Twips dy) {
 }
 
 DisplayItem moved(const DisplayItem& item, Twips dx, Twips dy) {
-    return std::visit(
-        [&](auto copy) -> DisplayItem {
-            using T = decltype(copy);
-            if constexpr (std::is_same_v<T, TextItem>) {
-                copy.origin = moved(copy.origin, dx, dy);
-            } else if constexpr (std::is_same_v<T, LineItem>) {
-                copy.from = moved(copy.from, dx, dy);
-                copy.to = moved(copy.to, dx, dy);
-            } else {
-                copy.box = moved(copy.box, dx, dy);
-            }
-            return copy;
-        },
-        item);
+    return std::visit(overloaded{
+                          [&](TextItem text) -> DisplayItem {
+                              text.origin = moved(text.origin, dx, dy);
+                              return text;
+                          },
+                          [&](RectItem rect) -> DisplayItem {
+                              rect.box = moved(rect.box, dx, dy);
+                              return rect;
+                          },
+                          [&](LineItem line) -> DisplayItem {
+                              line.from = moved(line.from, dx, dy);
+                              line.to = moved(line.to, dx, dy);
+                              return line;
+                          },
+                          [&](ImageItem image) -> DisplayItem {
+                              image.box = moved(image.box, dx, dy);
+                              return image;
+                          },
+                      },
+                      item);
 }
 
 // The text's frame inside the box: at 900 the text is turned a quarter turn
@@ -59,6 +66,7 @@ TextItem laidOutText(const QString& text, const Box& box, int angle, Alignment a
     item.font = layouter.font();
     auto block = layouter.layOut(text, alignment, item.frameWidth, item.frameHeight);
     item.lines = std::move(block.lines);
+    item.clipHeight = block.clipHeight;
     item.clipped = block.clipped;
     return item;
 }
@@ -135,33 +143,37 @@ std::vector<PageComposer::Entry> PageComposer::bandEntries(const Section& sectio
         items.clear();
     };
     for (const Control& control : section.controls) {
+        if (!std::visit([](const auto& c) { return c.visible; }, control)) {
+            continue;
+        }
         std::visit(
-            [&](const auto& c) {
-                using T = std::decay_t<decltype(c)>;
-                if (!c.visible) {
-                    return;
-                }
-                if constexpr (std::is_same_v<T, Label>) {
+            overloaded{
+                [&](const Label& c) {
                     const TextStyle style = c.style.over(layout_.normalStyle);
                     if (!c.caption.isEmpty()) {
                         items.push_back(laidOutText(c.caption, c.box, c.angle, style.alignment,
                                                     *layouterFor(style)));
                     }
                     addBorderLines(items, c.box, c.border);
-                } else if constexpr (std::is_same_v<T, Field>) {
+                },
+                [&](const Field& c) {
                     const TextStyle style = c.style.over(layout_.normalStyle);
                     flush();
                     entries.emplace_back(FieldSlot{c.box, records_.columnIndex(c.dataField),
                                                    c.outputFormat, style.alignment,
                                                    layouterFor(style)});
                     addBorderLines(items, c.box, c.border);
-                } else if constexpr (std::is_same_v<T, Shape>) {
+                },
+                [&](const Shape& c) {
                     items.push_back(RectItem{c.box, kThinLine * c.lineWeight, c.lineColor});
-                } else if constexpr (std::is_same_v<T, Line>) {
+                },
+                [&](const Line& c) {
                     items.push_back(LineItem{c.from, c.to, kThinLine * c.lineWeight, c.lineColor});
-                } else if constexpr (std::is_same_v<T, Image>) {
+                },
+                [&](const Image& c) {
                     items.push_back(ImageItem{c.box, sharedImage(c.picture)});
-                }
+                },
+                [](const DataControl&) {},  // names the records; never drawn
             },
             control);
     }

@@ -27,7 +27,7 @@ void draw(QPainter& painter, const TextItem& item) {
     }
     painter.setFont(item.font);
     painter.setPen(Qt::black);
-    const QRectF frame(0, 0, item.frameWidth.count(), item.frameHeight.count());
+    const QRectF cut(0, 0, item.frameWidth.count(), item.clipHeight.count());
     if (item.angle == 0 && !item.clipped) {
         drawLines(painter, item, point(item.origin));
         return;
@@ -36,7 +36,7 @@ void draw(QPainter& painter, const TextItem& item) {
     painter.translate(point(item.origin));
     painter.rotate(-item.angle / 10.0);  // counter-clockwise on a y-down page
     if (item.clipped) {
-        painter.setClipRect(frame, Qt::IntersectClip);
+        painter.setClipRect(cut, Qt::IntersectClip);
     }
     drawLines(painter, item, {});
     painter.restore();

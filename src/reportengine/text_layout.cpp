@@ -61,6 +61,7 @@ TextLayouter::Block TextLayouter::layOut(const QString& text, Alignment alignmen
     const double width = frameWidth.toDevice(kMeasuringDpi);
     const double height = frameHeight.toDevice(kMeasuringDpi);
     Block block;
+    block.clipHeight = frameHeight;
     const std::vector<QString> lines = breakIntoLines(text, metrics_, width);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double top = static_cast<double>(i) * metrics_.lineSpacing();
@@ -72,10 +73,15 @@ TextLayouter::Block TextLayouter::layOut(const QString& text, Alignment alignmen
         // An over-wide line starts at the left edge even when centred: it is cut at the right.
         const double x =
             alignment == Alignment::Centre ? std::max(0.0, (width - lineWidth) / 2) : 0;
-        block.lines.push_back({lines[i], Twips::fromDevice(x, kMeasuringDpi),
-                               Twips::fromDevice(top + metrics_.ascent(), kMeasuringDpi)});
-        if (lineWidth > width + kWidthTolerance ||
-            top + metrics_.ascent() + metrics_.descent() > height) {
+        const Twips baseline = Twips::fromDevice(top + metrics_.ascent(), kMeasuringDpi);
+        block.lines.push_back({lines[i], Twips::fromDevice(x, kMeasuringDpi), baseline});
+        // The line is drawn at its rounded baseline, so its foot lies below that one.
+        const Twips foot = Twips::coveringDevice(
+            baseline.toDevice(kMeasuringDpi) + metrics_.descent(), kMeasuringDpi);
+        if (i == 0) {
+            block.clipHeight = std::max(frameHeight, foot);
+        }
+        if (lineWidth > width + kWidthTolerance || foot > block.clipHeight) {
             block.clipped = true;
         }
     }

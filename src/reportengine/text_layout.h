@@ -18,7 +18,8 @@ public:
 
     struct Block {
         std::vector<TextLine> lines;
-        bool clipped = false;
+        Twips clipHeight;      // see TextItem::clipHeight
+        bool clipped = false;  // some line reaches past the frame's width or the clip height
     };
     // Breaks the text into lines at spaces so that no line is wider than the frame (a word
     // wider than the frame stays whole), stacks them at single line spacing from the frame's

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QTemporaryDir>
+#include <optional>
 
-#include "layout_run.h"
 #include "ar_gas.h"
 #include "ar_list.h"
 #include "ar_list2.h"
+#include "layout_run.h"
 #include "pdf_export.h"
 #include "pdf_tools.h"
 #include "qstring_printer.h"
@@ -72,6 +74,35 @@ TEST_P(LayoutRendering, SavedPdfTakesTheLayoutsSheetAndKeepsItsTexts) {
     const QString firstPage = pdfPageText(pdf, 1).simplified();
     EXPECT_EQ(firstPage.count(QString::fromUtf8(GetParam().formTitle)), GetParam().copiesOnAPage)
         << firstPage.toStdString();
+}
+
+// The bottom letterhead's 16 pt line stands in a box lower than the line: its first line
+// still prints whole, so the Q of "QUIRANDELO" keeps the tail below its baseline.
+TEST(FleetVoucherLetterhead, BottomLineKeepsTheTailOfItsQ) {
+    const LayoutRun run(arList2(), {1});
+    const DisplayList page = run.page(0);
+    std::optional<TextItem> letterhead;
+    for (const LabelText& label : labelTexts(sectionNamed(arList2(), "ghNum"), page)) {
+        if (label.name == "Label133") {
+            letterhead = label.text;
+        }
+    }
+    ASSERT_TRUE(letterhead);
+    ASSERT_EQ(letterhead->lines.size(), 1u);
+    const TextLine& line = letterhead->lines[0];
+    const QFontMetricsF metrics(letterhead->font);
+
+    // One pixel to the twip, under the Q from its baseline to the line's foot. The tail runs
+    // down to the right; the next line's letters reach in at the left.
+    const int q = static_cast<int>(line.text.indexOf(QStringLiteral("QUIRANDELO")));
+    const TwipsPoint qAtBaseline{
+        letterhead->origin.x + line.x + Twips{qRound(metrics.horizontalAdvance(line.text.left(q)))},
+        letterhead->origin.y + line.baseline};
+    const QSize belowBaseline(qRound(metrics.horizontalAdvance(QStringLiteral("Q"))),
+                              qRound(metrics.descent()));
+    const QImage image = renderPage(page, Twips::kPerInch, belowBaseline, qAtBaseline);
+    const int half = belowBaseline.width() / 2;
+    EXPECT_GT(inkIn(image, QRect(half, 8, half, belowBaseline.height() - 8)), 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vouchers, LayoutRendering,

@@ -4,10 +4,10 @@
 #include <QMap>
 #include <QSet>
 
-#include "layout_run.h"
 #include "ar_gas.h"
 #include "ar_list.h"
 #include "ar_list2.h"
+#include "layout_run.h"
 #include "qstring_printer.h"
 
 namespace {
@@ -23,7 +23,7 @@ struct TextCase {
 class LayoutTexts : public ::testing::TestWithParam<TextCase> {};
 
 // With Arial's widths, the labels named take two lines in their boxes, and every other caption
-// fits one line of its box, neither broken nor reaching past the box's end.
+// fits one line of its box, neither broken nor reaching past the box's end nor cut below.
 TEST_P(LayoutTexts, BreakOnlyWhereTheFormWasDesignedToBreak) {
     const LayoutDefinition& layout = GetParam().layout();
     const LayoutRun run(layout, {1});
@@ -40,6 +40,10 @@ TEST_P(LayoutTexts, BreakOnlyWhereTheFormWasDesignedToBreak) {
             EXPECT_LE(metrics.horizontalAdvance(line.text), text.frameWidth.count() + 0.5)
                 << label.name.toStdString() << ": " << line.text.toStdString();
         }
+        // Its first line prints whole, descenders included, even where the box is lower.
+        ASSERT_FALSE(text.lines.empty()) << label.name.toStdString();
+        EXPECT_LE(text.lines[0].baseline.count() + metrics.descent(), text.clipHeight.count())
+            << label.name.toStdString();
     }
     EXPECT_TRUE(seen.contains(GetParam().twoLines)) << "a two-line label draws no text";
 }

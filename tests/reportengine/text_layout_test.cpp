@@ -78,7 +78,21 @@ TEST(TextLayout, KeepsOnlyTheLinesThatStartWithinTheBoxHeight) {
     const auto block = layouter.layOut(QStringLiteral("um dois tres quatro cinco seis sete"),
                                        Alignment::Left, 600_tw, height);
     ASSERT_EQ(block.lines.size(), 2u);
+    EXPECT_EQ(block.clipHeight, height);  // the second line is cut at the box's bottom edge
     EXPECT_TRUE(block.clipped);
+}
+
+// A box lower than one line (a 16 pt letterhead in 284 twips) still shows its first line
+// whole, descenders included; nothing below that line is kept.
+TEST(TextLayout, AFirstLineLowerThanItsBoxPrintsWhole) {
+    const TextLayouter layouter(TextStyle{.size = 16, .weight = FontWeight::Bold});
+    const QFontMetricsF metrics(layouter.font());
+    const auto block =
+        layouter.layOut(QStringLiteral("QUIRANDELO QUIRANDELO"), Alignment::Left, 3000_tw, 284_tw);
+    ASSERT_EQ(texts(block), QStringList({"QUIRANDELO"}));
+    EXPECT_GE(block.clipHeight.count(), block.lines[0].baseline.count() + metrics.descent());
+    EXPECT_LE(block.clipHeight.count(), block.lines[0].baseline.count() + metrics.descent() + 1);
+    EXPECT_TRUE(block.clipped);  // the second line is dropped
 }
 
 }  // namespace

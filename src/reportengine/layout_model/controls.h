@@ -51,10 +51,10 @@ struct Shape {
     QString name;
     Box box;
     bool visible = true;
-    ShapeType shape = ShapeType::Rectangle;
+    ShapeType shape = ShapeType::Rectangle;  // read by nothing: every shape is a rectangle
     QColor lineColor = Qt::black;
-    LineStyle lineStyle = LineStyle::Solid;
-    int lineWeight = 1;  // 1 is the thin line; 3 prints three times as thick
+    LineStyle lineStyle = LineStyle::Solid;  // read by nothing: every line is solid
+    int lineWeight = 1;                      // 1 is the thin line; 3 prints three times as thick
 };
 
 // A straight line between two points of the band.
@@ -63,7 +63,7 @@ struct Line {
     TwipsPoint from;  // (x1, y1)
     TwipsPoint to;    // (x2, y2)
     bool visible = true;
-    LineStyle lineStyle = LineStyle::Solid;
+    LineStyle lineStyle = LineStyle::Solid;  // read by nothing: every line is solid
     int lineWeight = 1;
     QColor lineColor = Qt::black;
 };
@@ -84,8 +84,8 @@ struct DataControl {
     QString name;
     Box box;
     bool visible = false;
-    ConnectionKind connection = ConnectionKind::Access;
-    QString DatabaseName;  // the database file's full path
+    ConnectionKind connection = ConnectionKind::Access;  // read by nothing: the only kind there is
+    QString DatabaseName;                                // the database file's full path
     QString RecordSource;  // the query whose rows are printed, run as given
 };
 

@@ -16,8 +16,8 @@ struct Section {
     Twips height;
     QString groupField;         // group headers only
     bool newPageAfter = false;  // the next band that takes room begins a new page
-    bool canGrow = false;
-    bool keepTogether = false;
+    bool canGrow = false;       // read by nothing: no control grows, so a band keeps its height
+    bool keepTogether = false;  // read by nothing: no band is ever split across pages
     bool visible = true;
     std::vector<Control> controls;  // in drawing order: each later one over the earlier
 };
