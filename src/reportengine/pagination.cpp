@@ -127,12 +127,12 @@ std::vector<Page> paginate(const LayoutDefinition& layout, const RecordSet& reco
             }
         }
     };
-    for (std::size_t row = 0; row < records.rows.size(); ++row) {
+    for (std::size_t row = 0; row < records.rowCount(); ++row) {
         // The outermost group whose value changed; every group inside it changes with it.
         std::size_t changed = 0;
         if (row > 0) {
-            while (changed < levels && records.rows[row][groupColumns[changed]] ==
-                                           records.rows[row - 1][groupColumns[changed]]) {
+            while (changed < levels && records.value(row, groupColumns[changed]) ==
+                                           records.value(row - 1, groupColumns[changed])) {
                 ++changed;
             }
             closeGroups(changed, row - 1);
@@ -144,8 +144,8 @@ std::vector<Page> paginate(const LayoutDefinition& layout, const RecordSet& reco
             paginator.place(*roles.detail, row);
         }
     }
-    if (!records.rows.empty()) {
-        closeGroups(0, records.rows.size() - 1);
+    if (records.rowCount() > 0) {
+        closeGroups(0, records.rowCount() - 1);
     }
     return paginator.finish();
 }

@@ -1,11 +1,12 @@
 #include "report_document.h"
 
+#include "bound_columns.h"
 #include "record_source.h"
 
 ReportDocument::ReportDocument(const LayoutDefinition& layout, const DataControl& data)
     : layout_(layout) {
     try {
-        records_ = readRecordSource(data);
+        records_ = readRecordSource(data, boundColumns(layout_));
         composer_.emplace(layout_, records_);
         pages_ = paginate(layout_, records_);
     } catch (const DataSourceError& error) {
