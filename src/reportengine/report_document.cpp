@@ -10,7 +10,7 @@ ReportDocument::ReportDocument(const LayoutDefinition& layout, const DataControl
         composer_.emplace(layout_, records_);
         pages_ = paginate(layout_, records_);
     } catch (const DataSourceError& error) {
-        pages_.clear();
+        pages_ = {};
         notice_ = QStringLiteral("O relatório não pôde ser gerado.\n%1").arg(error.message());
         return;
     }
