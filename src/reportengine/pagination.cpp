@@ -149,8 +149,7 @@ PageList paginate(const LayoutDefinition& layout, const RecordSet& records) {
         // The outermost group whose value changed; every group inside it changes with it.
         std::size_t changed = 0;
         if (row > 0) {
-            while (changed < levels && records.value(row, groupColumns[changed]) ==
-                                           records.value(row - 1, groupColumns[changed])) {
+            while (changed < levels && records.sameValue(row, row - 1, groupColumns[changed])) {
                 ++changed;
             }
             closeGroups(changed, row - 1);

@@ -15,7 +15,7 @@ std::size_t RecordColumn::size() const {
 void RecordColumn::append(const QVariant& value) {
     if (auto* numbers = std::get_if<std::vector<qint64>>(&values_)) {
         if (isWholeNumber(value)) {
-            numbers->push_back(value.toLongLong());
+            numbers->push_back(value.value<qint64>());
             return;
         }
         std::vector<QVariant> variants;
@@ -33,4 +33,12 @@ QVariant RecordColumn::value(std::size_t row) const {
         return QVariant::fromValue((*numbers)[row]);
     }
     return std::get<std::vector<QVariant>>(values_)[row];
+}
+
+bool RecordColumn::sameValue(std::size_t row, std::size_t other) const {
+    if (const auto* numbers = std::get_if<std::vector<qint64>>(&values_)) {
+        return (*numbers)[row] == (*numbers)[other];
+    }
+    const auto& variants = std::get<std::vector<QVariant>>(values_);
+    return variants[row] == variants[other];
 }

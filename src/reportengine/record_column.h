@@ -18,6 +18,8 @@ public:
     void append(const QVariant& value);
     // A whole number reads back as a qint64, null as an invalid variant.
     QVariant value(std::size_t row) const;
+    // Whether two rows hold equal values, as QVariant compares them.
+    bool sameValue(std::size_t row, std::size_t other) const;
 
 private:
     QString name_;

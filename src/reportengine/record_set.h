@@ -29,6 +29,9 @@ public:
     QVariant value(std::size_t row, std::size_t column) const {
         return columns_[column].value(row);
     }
+    bool sameValue(std::size_t row, std::size_t other, std::size_t column) const {
+        return columns_[column].sameValue(row, other);
+    }
 
 private:
     std::vector<RecordColumn> columns_;

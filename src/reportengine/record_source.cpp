@@ -33,7 +33,9 @@ Connection openReadOnly(const QString& path) {
                                    .arg(path, reason));
     };
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    // The connection never leaves this thread: no mutex need guard each value read.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     Connection db(raw);
     if (rc != SQLITE_OK) {
         throw failure(db ? errorText(db.get()) : QString::fromUtf8(sqlite3_errstr(rc)));
