@@ -8,10 +8,6 @@ bool isWholeNumber(const QVariant& value) {
 
 }  // namespace
 
-std::size_t RecordColumn::size() const {
-    return std::visit([](const auto& values) { return values.size(); }, values_);
-}
-
 void RecordColumn::append(const QVariant& value) {
     if (auto* numbers = std::get_if<std::vector<qint64>>(&values_)) {
         if (isWholeNumber(value)) {

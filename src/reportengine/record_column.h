@@ -13,7 +13,6 @@ public:
     explicit RecordColumn(QString name) : name_(std::move(name)) {}
 
     const QString& name() const { return name_; }
-    std::size_t size() const;
 
     void append(const QVariant& value);
     // A whole number reads back as a qint64, null as an invalid variant.
