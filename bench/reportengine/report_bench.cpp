@@ -1,10 +1,14 @@
 // Pages of a voucher-weight layout to PDF and to 96-dpi images through the report engine,
 // each timed against a bare QPainter drawing the same items in the same run, so that every
-// figure is a ratio: time_ratio and bytes_ratio are engine / bare. The 10,000-page cases run
-// only when a filter names them (--benchmark_filter=10000).
+// figure is a ratio: time_ratio and bytes_ratio are engine / bare. The preview's first page
+// is timed against a bare window painting that page and against a bare read of the rows;
+// the document's memory is weighed at a few rows and at many. The 10,000-page PDF and image
+// cases run only when a filter names them (--benchmark_filter=10000).
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sqlite3.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,7 +17,6 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <fstream>
-#include <functional>
 #include <functional>
 
 #include "page_painter.h"
@@ -166,36 +169,51 @@ void paintEngineImages(const Fixture& fixture, QImage& image) {
     }
 }
 
-void setRatios(benchmark::State& state, double engineSeconds, double bareSeconds, long rssGrowthKb,
-               int pages) {
-    state.counters["time_ratio"] = engineSeconds / bareSeconds;
-    state.counters["pages_per_s"] = pages * static_cast<double>(state.iterations()) / engineSeconds;
-    state.counters["rss_growth_kb_per_page"] = static_cast<double>(rssGrowthKb) / pages;
+// Runs every side once per iteration, each iteration starting from the next side in turn, so
+// that no side always meets the caches, the heap and the font state another has just left.
+// Each side times itself (and leaves its setting up and tearing down out); returns the total
+// seconds of each side. The first side is the engine's: its time is the iteration's time.
+std::vector<double> timeInTurn(benchmark::State& state,
+                               const std::vector<std::function<double()>>& sides) {
+    std::vector<double> totals(sides.size());
+    std::size_t first = 0;
+    for (auto _ : state) {
+        double engineSeconds = 0;
+        for (std::size_t k = 0; k < sides.size(); ++k) {
+            const std::size_t side = (first + k) % sides.size();
+            const double seconds = sides[side]();
+            totals[side] += seconds;
+            engineSeconds = side == 0 ? seconds : engineSeconds;
+        }
+        state.SetIterationTime(engineSeconds);
+        first = (first + 1) % sides.size();
+    }
+    return totals;
 }
 
-// Times the engine against the bare painter, both in every iteration, and reports the ratios.
+double secondsOf(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+// Times the engine against the bare painter, taking turns at going first, and reports the
+// ratios: time_ratio is engine / bare.
 void timeAgainstBare(benchmark::State& state, int pages, const std::function<void()>& bare,
                      const std::function<void()>& engine) {
-    double engineTotal = 0;
-    double bareTotal = 0;
-    long rssGrowth = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        bare();
-        const double bareSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-
-        const long rssBefore = residentKb();
-        timer.restart();
-        engine();
-        const double engineSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        rssGrowth = std::max(rssGrowth, residentKb() - rssBefore);
-
-        state.SetIterationTime(engineSeconds);
-        engineTotal += engineSeconds;
-        bareTotal += bareSeconds;
-    }
-    setRatios(state, engineTotal, bareTotal, rssGrowth, pages);
+    long rssGrowthKb = 0;
+    const std::vector<double> totals =
+        timeInTurn(state, {[&] {
+                               const long rssBefore = residentKb();
+                               const double seconds = secondsOf(engine);
+                               rssGrowthKb = std::max(rssGrowthKb, residentKb() - rssBefore);
+                               return seconds;
+                           },
+                           [&] { return secondsOf(bare); }});
+    state.counters["time_ratio"] = totals[0] / totals[1];
+    state.counters["pages_per_s"] = pages * static_cast<double>(state.iterations()) / totals[0];
+    state.counters["rss_growth_kb_per_page"] = static_cast<double>(rssGrowthKb) / pages;
 }
 
 void BM_PdfPages(benchmark::State& state) {
@@ -224,47 +242,129 @@ void BM_ImagePages(benchmark::State& state) {
         [&] { paintEngineImages(fixture, image); });
 }
 
-// From Show to the first page painted in the preview, against the bare painter drawing one
-// page at the same size.
+// A bare top-level window that paints one page on a grey desk, as the preview shows it.
+class BarePageWindow : public QWidget {
+public:
+    BarePageWindow(const BarePage& page, const SheetSize& sheet, double dpi)
+        : page_(page), sheet_(sheet.width.toDevice(dpi), sheet.height.toDevice(dpi)), dpi_(dpi) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().dark());
+        const QPoint corner(12, 12);
+        painter.fillRect(QRectF(corner, sheet_), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(corner);
+        paintBare(painter, page_, 1, dpi_);
+    }
+
+private:
+    const BarePage& page_;
+    QSizeF sheet_;
+    double dpi_;
+};
+
+PreviewWindow* shownPreview() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<PreviewWindow*>(widget); preview && preview->isVisible()) {
+            return preview;
+        }
+    }
+    return nullptr;
+}
+
+void closeAndDelete(QWidget* window) {
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The print query stepped through to its end over its own read-only connection, nothing
+// kept: the least that reading the rows can cost.
+void bareRead(const DataControl& data) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(data.DatabaseName.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, data.RecordSource.toUtf8().constData(), -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+// From Show to the preview window with its first page painted, against two references
+// taken in turn with it: a bare window created, shown and painting the same page at the
+// same size and zoom; and a bare read of the same rows.
 void BM_PreviewFirstPage(benchmark::State& state) {
-    const int pages = static_cast<int>(state.range(0));
-    const Fixture fixture(pages);
-    double engineTotal = 0;
-    double bareTotal = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+    const int rows = static_cast<int>(state.range(0));
+    const Fixture fixture(rows);
+    const auto showPreview = [&] {
         const auto report = Report::create(fixture.layout);
         report->dataControl() = fixture.data;
         report->Show();
-        PreviewWindow* window = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* preview = qobject_cast<PreviewWindow*>(widget);
-                preview && preview->isVisible()) {
-                window = preview;
-            }
-        }
-        QWidget* viewport = window->pageView()->viewport();
-        const QPixmap shown = viewport->grab();
-        const double engine = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        PreviewWindow* window = shownPreview();
+        window->grab();
+        return window;
+    };
+    PreviewWindow* first = showPreview();
+    const QSize windowSize = first->size();
+    const double dpi = first->pageView()->zoom() * first->logicalDpiX();
+    closeAndDelete(first);
 
-        timer.restart();
-        QImage bareImage(viewport->size(), QImage::Format_ARGB32_Premultiplied);
-        bareImage.fill(Qt::white);
-        {
-            QPainter painter(&bareImage);
-            paintBare(painter, fixture.bare, 1, kScreenDpi * window->pageView()->zoom());
-        }
-        const double bare = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const std::vector<double> totals =
+        timeInTurn(state, {[&] {
+                               PreviewWindow* window = nullptr;
+                               const double seconds = secondsOf([&] { window = showPreview(); });
+                               closeAndDelete(window);
+                               return seconds;
+                           },
+                           [&] {
+                               BarePageWindow* window = nullptr;
+                               const double seconds = secondsOf([&] {
+                                   window = new BarePageWindow(fixture.bare,
+                                                               sheetSize(fixture.layout.page), dpi);
+                                   window->setAttribute(Qt::WA_DeleteOnClose);
+                                   window->resize(windowSize);
+                                   window->show();
+                                   window->grab();
+                               });
+                               closeAndDelete(window);
+                               return seconds;
+                           },
+                           [&] { return secondsOf([&] { bareRead(fixture.data); }); }});
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["first_page_ms"] = totals[0] * 1000 / runs;
+    state.counters["bare_window_ms"] = totals[1] * 1000 / runs;
+    state.counters["bare_read_ms"] = totals[2] * 1000 / runs;
+    state.counters["ratio_to_bare_window"] = totals[0] / totals[1];
+    state.counters["ratio_to_bare_read"] = totals[0] / totals[2];
+}
 
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.SetIterationTime(engine);
-        engineTotal += engine;
-        bareTotal += bare;
+std::size_t heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// The heap a document holds, rows read and paginated, at 3 rows and at 100,000 rows of the
+// print query. Each document is built after the other has been freed, once the fonts and
+// the engine's shared pictures are loaded, so that only what the document keeps is counted.
+void BM_DocumentMemory(benchmark::State& state) {
+    const Fixture few(3);
+    const Fixture many(100000);
+    const auto heldKb = [](const Fixture& fixture) {
+        const std::size_t before = heapInUse();
+        const ReportDocument document(fixture.layout, fixture.data);
+        return (static_cast<double>(heapInUse()) - static_cast<double>(before)) / 1024;
+    };
+    double fewKb = 0;
+    double manyKb = 0;
+    for (auto _ : state) {
+        fewKb = heldKb(few);
+        manyKb = heldKb(many);
     }
-    state.counters["time_ratio"] = engineTotal / bareTotal;
-    state.counters["first_page_ms"] = engineTotal * 1000 / static_cast<double>(state.iterations());
+    state.counters["held_kb_at_3"] = fewKb;
+    state.counters["held_kb_at_100000"] = manyKb;
+    state.counters["growth_mb"] = (manyKb - fewKb) / 1024;
 }
 
 BENCHMARK(BM_PdfPages)
@@ -273,20 +373,22 @@ BENCHMARK(BM_PdfPages)
     ->Arg(10000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(4);
 BENCHMARK(BM_ImagePages)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(4);
 BENCHMARK(BM_PreviewFirstPage)
     ->Arg(100)
     ->Arg(10000)
+    ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(6);
+BENCHMARK(BM_DocumentMemory)->Iterations(1);
 
 }  // namespace
 
@@ -299,7 +401,7 @@ int main(int argc, char** argv) {
     const bool filtered = std::any_of(arguments.begin(), arguments.end(), [](const char* a) {
         return std::string_view(a).starts_with("--benchmark_filter");
     });
-    std::string quick = "--benchmark_filter=-/10000";
+    std::string quick = "--benchmark_filter=-(Pdf|Image)Pages/10000";
     if (!filtered) {
         arguments.push_back(quick.data());
     }

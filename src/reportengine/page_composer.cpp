@@ -181,9 +181,9 @@ std::vector<PageComposer::Entry> PageComposer::bandEntries(const Section& sectio
     return entries;
 }
 
-TextItem PageComposer::fieldText(const FieldSlot& slot, const std::vector<QVariant>& row) const {
-    return laidOutText(formatted(row[slot.column], slot.outputFormat), slot.box, 0, slot.alignment,
-                       *slot.layouter);
+TextItem PageComposer::fieldText(const FieldSlot& slot, std::size_t row) const {
+    return laidOutText(formatted(records_.value(row, slot.column), slot.outputFormat), slot.box, 0,
+                       slot.alignment, *slot.layouter);
 }
 
 DisplayList PageComposer::compose(const Page& page) const {
@@ -195,7 +195,7 @@ DisplayList PageComposer::compose(const Page& page) const {
                 list.push_back(moved(*item, left, band.top));
             } else {
                 const auto& slot = std::get<FieldSlot>(entry);
-                list.push_back(moved(fieldText(slot, records_.rows[band.row]), left, band.top));
+                list.push_back(moved(fieldText(slot, band.row), left, band.top));
             }
         }
     }

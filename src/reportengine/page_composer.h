@@ -32,7 +32,7 @@ private:
     using Entry = std::variant<DisplayItem, FieldSlot>;
 
     std::vector<Entry> bandEntries(const Section& section) const;
-    TextItem fieldText(const FieldSlot& slot, const std::vector<QVariant>& row) const;
+    TextItem fieldText(const FieldSlot& slot, std::size_t row) const;
 
     const LayoutDefinition& layout_;
     const RecordSet& records_;

@@ -1,6 +1,9 @@
 #include "pagination.h"
 
+#include <limits>
 #include <optional>
+
+#include "data_source_error.h"
 
 namespace {
 
@@ -54,7 +57,7 @@ public:
         pageFooterTop_ = sheetSize(layout.page).height - layout.page.margins.bottom - footerHeight;
     }
 
-    void place(std::size_t section, std::size_t row) {
+    void place(std::size_t section, std::uint32_t row) {
         const Section& band = layout_.sections[section];
         const bool takesRoom = band.height > Twips{};
         if (pages_.empty()) {
@@ -64,7 +67,7 @@ public:
             endPage();
             beginPage(row);
         }
-        pages_.back().bands.push_back({section, row, y_});
+        add(section, row, y_);
         y_ = y_ + band.height;
         lastRow_ = row;
         if (takesRoom) {
@@ -74,7 +77,7 @@ public:
         newPagePending_ = newPagePending_ || band.newPageAfter;
     }
 
-    std::vector<Page> finish() {
+    PageList finish() {
         if (!pages_.empty()) {
             endPage();
         }
@@ -82,36 +85,51 @@ public:
     }
 
 private:
-    void beginPage(std::size_t row) {
-        pages_.emplace_back();
+    void beginPage(std::uint32_t row) {
+        pages_.beginPage();
         y_ = layout_.page.margins.top;
         roomTaken_ = false;
         newPagePending_ = false;
         if (roles_.pageHeader) {
-            pages_.back().bands.push_back({*roles_.pageHeader, row, y_});
+            add(*roles_.pageHeader, row, y_);
             y_ = y_ + layout_.sections[*roles_.pageHeader].height;
         }
     }
 
     void endPage() {
         if (roles_.pageFooter) {
-            pages_.back().bands.push_back({*roles_.pageFooter, lastRow_, pageFooterTop_});
+            add(*roles_.pageFooter, lastRow_, pageFooterTop_);
         }
+    }
+
+    void add(std::size_t section, std::uint32_t row, Twips top) {
+        pages_.add({static_cast<std::uint32_t>(section), row, top});
     }
 
     const LayoutDefinition& layout_;
     const SectionRoles& roles_;
     Twips pageFooterTop_;
-    std::vector<Page> pages_;
+    PageList pages_;
     Twips y_;
-    std::size_t lastRow_ = 0;
+    std::uint32_t lastRow_ = 0;
     bool roomTaken_ = false;  // a band other than the page header has taken room
     bool newPagePending_ = false;
 };
 
 }  // namespace
 
-std::vector<Page> paginate(const LayoutDefinition& layout, const RecordSet& records) {
+Page PageList::at(std::size_t index) const {
+    const std::size_t start = pageStarts_.at(index);
+    const std::size_t end = index + 1 < size() ? pageStarts_[index + 1] : bands_.size();
+    return {std::span(bands_).subspan(start, end - start)};
+}
+
+PageList paginate(const LayoutDefinition& layout, const RecordSet& records) {
+    if (records.rowCount() > std::numeric_limits<std::uint32_t>::max()) {
+        throw DataSourceError(
+            QStringLiteral("A fonte de dados do relatório tem registros demais."));
+    }
+    const auto rowCount = static_cast<std::uint32_t>(records.rowCount());
     const SectionRoles roles = rolesOf(layout.sections);
     std::vector<std::size_t> groupColumns;
     for (const std::size_t header : roles.groupHeaders) {
@@ -120,19 +138,18 @@ std::vector<Page> paginate(const LayoutDefinition& layout, const RecordSet& reco
     const std::size_t levels = roles.groupHeaders.size();
 
     Paginator paginator(layout, roles);
-    const auto closeGroups = [&](std::size_t fromLevel, std::size_t lastRow) {
+    const auto closeGroups = [&](std::size_t fromLevel, std::uint32_t lastRow) {
         for (std::size_t level = levels; level-- > fromLevel;) {
             if (roles.groupFooters[level]) {
                 paginator.place(*roles.groupFooters[level], lastRow);
             }
         }
     };
-    for (std::size_t row = 0; row < records.rows.size(); ++row) {
+    for (std::uint32_t row = 0; row < rowCount; ++row) {
         // The outermost group whose value changed; every group inside it changes with it.
         std::size_t changed = 0;
         if (row > 0) {
-            while (changed < levels && records.rows[row][groupColumns[changed]] ==
-                                           records.rows[row - 1][groupColumns[changed]]) {
+            while (changed < levels && records.sameValue(row, row - 1, groupColumns[changed])) {
                 ++changed;
             }
             closeGroups(changed, row - 1);
@@ -144,8 +161,8 @@ std::vector<Page> paginate(const LayoutDefinition& layout, const RecordSet& reco
             paginator.place(*roles.detail, row);
         }
     }
-    if (!records.rows.empty()) {
-        closeGroups(0, records.rows.size() - 1);
+    if (rowCount > 0) {
+        closeGroups(0, rowCount - 1);
     }
     return paginator.finish();
 }

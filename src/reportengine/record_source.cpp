@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -32,7 +33,9 @@ Connection openReadOnly(const QString& path) {
                                    .arg(path, reason));
     };
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    // The connection never leaves this thread: no mutex need guard each value read.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     Connection db(raw);
     if (rc != SQLITE_OK) {
         throw failure(db ? errorText(db.get()) : QString::fromUtf8(sqlite3_errstr(rc)));
@@ -63,7 +66,7 @@ QVariant columnValue(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-RecordSet readRecordSource(const DataControl& data) {
+RecordSet readRecordSource(const DataControl& data, const QStringList& keptColumns) {
     const Connection db = openReadOnly(data.DatabaseName);
     const auto failure = [&] {
         return DataSourceError(QStringLiteral("Não foi possível executar a consulta \"%1\": %2.")
@@ -78,18 +81,28 @@ RecordSet readRecordSource(const DataControl& data) {
         throw failure();
     }
     const Statement statement(raw);
-    RecordSet records;
-    const int columnCount = sqlite3_column_count(raw);
-    for (int c = 0; c < columnCount; ++c) {
-        records.columns.append(QString::fromUtf8(sqlite3_column_name(raw, c)));
+    QStringList queryColumns;
+    for (int c = 0; c < sqlite3_column_count(raw); ++c) {
+        queryColumns.append(QString::fromUtf8(sqlite3_column_name(raw, c)));
     }
+    // A column named twice, in any case, is kept once.
+    std::vector<int> kept;
+    QStringList keptNames;
+    for (const QString& name : keptColumns) {
+        const int column = static_cast<int>(columnNamed(queryColumns, name));
+        if (std::find(kept.begin(), kept.end(), column) == kept.end()) {
+            kept.push_back(column);
+            keptNames.append(queryColumns[column]);
+        }
+    }
+    RecordSet records(keptNames);
+    std::vector<QVariant> row(kept.size());
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        auto& row = records.rows.emplace_back();
-        row.reserve(static_cast<std::size_t>(columnCount));
-        for (int c = 0; c < columnCount; ++c) {
-            row.push_back(columnValue(raw, c));
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            row[i] = columnValue(raw, kept[i]);
         }
+        records.appendRow(row);
     }
     if (rc != SQLITE_DONE) {
         throw failure();

@@ -1,15 +1,16 @@
 #include "report_document.h"
 
+#include "bound_columns.h"
 #include "record_source.h"
 
 ReportDocument::ReportDocument(const LayoutDefinition& layout, const DataControl& data)
     : layout_(layout) {
     try {
-        records_ = readRecordSource(data);
+        records_ = readRecordSource(data, boundColumns(layout_));
         composer_.emplace(layout_, records_);
         pages_ = paginate(layout_, records_);
     } catch (const DataSourceError& error) {
-        pages_.clear();
+        pages_ = {};
         notice_ = QStringLiteral("O relatório não pôde ser gerado.\n%1").arg(error.message());
         return;
     }

@@ -37,7 +37,7 @@ public:
 private:
     LayoutDefinition layout_;
     RecordSet records_;
-    std::vector<Page> pages_;
+    PageList pages_;
     std::optional<PageComposer> composer_;
     QString notice_;
 };

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "bound_columns.h"
 #include "record_source.h"
 
 namespace {
@@ -27,7 +28,7 @@ LayoutRun::LayoutRun(const LayoutDefinition& layout, const std::vector<long long
     }
     report_->dataControl().DatabaseName = database_.path();
     report_->dataControl().RecordSource = kPrintQuery;
-    records_ = readRecordSource(report_->dataControl());
+    records_ = readRecordSource(report_->dataControl(), boundColumns(layout_));
     pages_ = paginate(layout_, records_);
     composer_.emplace(layout_, records_);
 }

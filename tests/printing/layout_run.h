@@ -43,7 +43,7 @@ private:
     TempDatabase database_;
     std::shared_ptr<Report> report_;
     RecordSet records_;
-    std::vector<Page> pages_;
+    PageList pages_;
     std::optional<PageComposer> composer_;
 };
 

@@ -15,7 +15,7 @@ constexpr double kScreenDpi = 96;  // 15 twips to the pixel
 DisplayList firstPage(const LayoutDefinition& layout, const std::vector<long long>& numbers = {1}) {
     const RecordSet records = voucherRows(numbers);
     const PageComposer composer(layout, records);
-    return composer.compose(paginate(layout, records).front());
+    return composer.compose(paginate(layout, records).at(0));
 }
 
 // The landscape layout with other controls in its band, which starts at (1000, 500).

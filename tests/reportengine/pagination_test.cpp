@@ -21,9 +21,10 @@ using Pages = std::vector<std::vector<Band>>;
 
 Pages paginated(const LayoutDefinition& layout, const std::vector<long long>& numbers) {
     Pages pages;
-    for (const Page& page : paginate(layout, voucherRows(numbers))) {
+    const PageList list = paginate(layout, voucherRows(numbers));
+    for (std::size_t index = 0; index < list.size(); ++index) {
         auto& bands = pages.emplace_back();
-        for (const PlacedBand& band : page.bands) {
+        for (const PlacedBand& band : list.at(index).bands) {
             bands.push_back({layout.sections[band.section].name, band.row, band.top.count()});
         }
     }

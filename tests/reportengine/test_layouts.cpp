@@ -81,12 +81,12 @@ LayoutDefinition twoBandsPerPageLayout() {
 }
 
 RecordSet voucherRows(const std::vector<long long>& numbers) {
-    RecordSet records{.columns = {QStringLiteral("Num"), QStringLiteral("Texto1"),
-                                  QStringLiteral("Texto2"), QStringLiteral("Texto3"),
-                                  QStringLiteral("Texto4")}};
+    RecordSet records({QStringLiteral("Num"), QStringLiteral("Texto1"), QStringLiteral("Texto2"),
+                       QStringLiteral("Texto3"), QStringLiteral("Texto4")});
     for (const long long number : numbers) {
-        records.rows.push_back({QVariant::fromValue<qint64>(number), QStringLiteral("PREFEITURA"),
-                                QStringLiteral("R$ 2,00"), QString(), QString()});
+        const QVariant row[] = {QVariant::fromValue<qint64>(number), QStringLiteral("PREFEITURA"),
+                                QStringLiteral("R$ 2,00"), QString(), QString()};
+        records.appendRow(row);
     }
     return records;
 }
