@@ -30,7 +30,7 @@ QPageLayout ReportDocument::pageLayout() const {
     constexpr double kPointsPerInch = 72;
     const Margins& margins = layout_.page.margins;
     QPageLayout sheet(
-        QPageSize(QPageSize::A4), orientation,
+        QPageSize(pageSizeId(layout_.page.paper)), orientation,
         QMarginsF(margins.left.toDevice(kPointsPerInch), margins.top.toDevice(kPointsPerInch),
                   margins.right.toDevice(kPointsPerInch), margins.bottom.toDevice(kPointsPerInch)),
         QPageLayout::Point);

@@ -1,10 +1,32 @@
 #include "page_settings.h"
 
-SheetSize sheetSize(const PageSettings& page) {
-    // A4 is 210 x 297 mm.
-    constexpr SheetSize a4Portrait{11906_tw, 16838_tw};
-    if (page.orientation == Orientation::Landscape) {
-        return {a4Portrait.height, a4Portrait.width};
+#include <stdexcept>
+
+namespace {
+
+// The sheet standing upright.
+SheetSize uprightSheet(Paper paper) {
+    switch (paper) {
+        case Paper::A4:
+            return {11906_tw, 16838_tw};  // 210 x 297 mm
     }
-    return a4Portrait;
+    throw std::invalid_argument("unknown paper");
+}
+
+}  // namespace
+
+QPageSize::PageSizeId pageSizeId(Paper paper) {
+    switch (paper) {
+        case Paper::A4:
+            return QPageSize::A4;
+    }
+    throw std::invalid_argument("unknown paper");
+}
+
+SheetSize sheetSize(const PageSettings& page) {
+    const SheetSize upright = uprightSheet(page.paper);
+    if (page.orientation == Orientation::Landscape) {
+        return {upright.height, upright.width};
+    }
+    return upright;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageSize>
 #include <QString>
 
 #include "twips.h"
@@ -26,6 +27,9 @@ struct SheetSize {
     Twips width;
     Twips height;
 };
+
+// The paper as the print system names it.
+QPageSize::PageSizeId pageSizeId(Paper paper);
 
 // The sheet as it lies for the page settings' orientation.
 SheetSize sheetSize(const PageSettings& page);
