@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <deque>
 
 // The rows of the main window's list: a text and four sub-items each. Rows are appended at
@@ -12,6 +13,9 @@ class VoucherListModel final : public QAbstractTableModel {
 
 public:
     static constexpr int kSubItemCount = 4;
+    // The most rows one range may list. A row takes about 210 bytes, so a full list stays
+    // under 256 MB; a longer range would take memory until the system ends the program.
+    static constexpr std::int64_t kMostRows = 1'000'000;
 
     struct Row {
         QString text;
