@@ -24,6 +24,19 @@ QString causeOf(const std::exception_ptr& failure) {
     }
 }
 
+// Tells the operator why the work ended.
+void showFailure(QWidget* window, WindowServices& services, const QString& interrupted,
+                 const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EntryError& error) {
+        services.showMessage(window, QMessageBox::Warning, window->windowTitle(), error.message());
+    } catch (...) {
+        services.showMessage(window, QMessageBox::Critical, window->windowTitle(),
+                             interrupted + u'\n' + causeOf(failure));
+    }
+}
+
 }  // namespace
 
 void runClickHandler(QWidget* window, WindowServices& services, const QString& interrupted,
@@ -32,10 +45,12 @@ void runClickHandler(QWidget* window, WindowServices& services, const QString& i
     try {
         const Hourglass hourglass(services);
         work();
-    } catch (const EntryError& error) {
-        services.showMessage(window, QMessageBox::Warning, window->windowTitle(), error.message());
     } catch (...) {
-        services.showMessage(window, QMessageBox::Critical, window->windowTitle(),
-                             interrupted + u'\n' + causeOf(std::current_exception()));
+        try {
+            showFailure(window, services, interrupted, std::current_exception());
+        } catch (...) {
+            // Not even the box could be made (no memory left for it): the window stays open
+            // without it.
+        }
     }
 }

@@ -1,6 +1,7 @@
 // "Gerar >": empties the voucher table and lists one row per number of the typed range.
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 #include "click_handler.h"
@@ -22,6 +23,20 @@ std::int32_t rangeNumber(const QLineEdit& box, const QString& refusal) {
     throw EntryError(refusal + QStringLiteral("\n\n") + kAccepted);
 }
 
+// Refuses a range longer than the list can hold, before any row is listed.
+void checkRowCount(std::int32_t first, std::int32_t last) {
+    // In 64 bits: the widest range holds 2^32 numbers.
+    const std::int64_t count = std::int64_t{last} - first + 1;
+    if (count > VoucherListModel::kMostRows) {
+        const QString most = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                 .toString(static_cast<qlonglong>(VoucherListModel::kMostRows));
+        throw EntryError(
+            QStringLiteral("O intervalo de \"DE\" a \"A\" tem números demais: a lista aceita no "
+                           "máximo %1 números de uma vez. Digite um intervalo menor.")
+                .arg(most));
+    }
+}
+
 }  // namespace
 
 void Form1::Command1_Click() {
@@ -35,6 +50,7 @@ void Form1::Command1_Click() {
                 *Text1, QStringLiteral("O número inicial (caixa \"DE\") não é válido."));
             const std::int32_t last =
                 rangeNumber(*Text2, QStringLiteral("O número final (caixa \"A\") não é válido."));
+            checkRowCount(first, last);
             // No event is handled while the rows are listed, so the boxes are read once for all.
             const std::array<QString, VoucherListModel::kSubItemCount> subItems{
                 Text3->text(), Text5->text(), Text6->text(), Text4->text()};

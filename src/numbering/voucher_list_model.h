@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <deque>
 
 #include "twips.h"
@@ -14,6 +15,9 @@ class VoucherListModel final : public QAbstractTableModel {
 
 public:
     static constexpr int kSubItemCount = 4;
+    // The most rows one range may list. A listed row takes under 250 bytes, so a full list
+    // stays under 256 MB; a longer range would take memory until the system ends the program.
+    static constexpr std::int64_t kMostRows = 1'000'000;
 
     struct Row {
         QString text;

@@ -28,6 +28,17 @@ protected:
         EXPECT_EQ(services.hourglassDepth, 0);
         EXPECT_TRUE(form->isVisible());
     }
+    // A refused range: the table emptied, no row listed, and one warning that says `said`.
+    void expectRefused(const QString& said) {
+        EXPECT_TRUE(storedNumbers().empty());
+        EXPECT_TRUE(listedNumbers().empty());
+        expectNothingSwitched();
+        ASSERT_EQ(services.messages.size(), 1U);
+        EXPECT_EQ(services.messages[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(services.messages[0].title, "Gera cartelas numeradas");
+        EXPECT_TRUE(services.messages[0].text.contains(said))
+            << services.messages[0].text.toStdString();
+    }
 };
 
 TEST_F(RangeGeneration, ListsTheStartRangeWithTheHiddenTextsAndSwitchesTheButtons) {
@@ -107,15 +118,8 @@ class RangeGenerationRefuses : public RangeGeneration,
 TEST_P(RangeGenerationRefuses, ARangeTextThatIsNoWholeNumberAfterEmptyingTheTable) {
     generate(GetParam().first, GetParam().last);
 
-    EXPECT_TRUE(storedNumbers().empty());
-    EXPECT_TRUE(listedNumbers().empty());
-    expectNothingSwitched();
-    ASSERT_EQ(services.messages.size(), 1U);
-    EXPECT_EQ(services.messages[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(services.messages[0].title, "Gera cartelas numeradas");
-    EXPECT_TRUE(services.messages[0].text.contains(QString::fromUtf8(GetParam().box)))
-        << services.messages[0].text.toStdString();
-    EXPECT_TRUE(services.messages[0].text.contains("2.147.483.647"));
+    expectRefused(QString::fromUtf8(GetParam().box));
+    EXPECT_TRUE(services.messages.at(0).text.contains("2.147.483.647"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RangeGenerationRefuses,
@@ -125,6 +129,38 @@ INSTANTIATE_TEST_SUITE_P(Texts, RangeGenerationRefuses,
                                            BadRange{"1", "2147483648", "final (caixa \"A\")"},
                                            BadRange{"1", "", "final (caixa \"A\")"},
                                            BadRange{"-2147483649", "x", "inicial (caixa \"DE\")"}));
+
+class RangeGenerationTooLong : public RangeGeneration,
+                               public ::testing::WithParamInterface<Range> {};
+
+TEST_P(RangeGenerationTooLong, ListsNothingAndSaysHowManyRowsTheListTakes) {
+    generate(GetParam().first, GetParam().last);
+
+    expectRefused(QStringLiteral("1.000.000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RangeGenerationTooLong,
+                         ::testing::Values(Range{"1", "2147483647", {}},
+                                           Range{"-2147483648", "2147483647", {}},
+                                           Range{"0", "1000000", {}}));
+
+TEST_F(RangeGeneration, ListsTheLongestRangeTheListTakes) {
+    generate("-1000000", "-1");
+
+    EXPECT_EQ(form->List1->items().count(), 1'000'000);
+    EXPECT_EQ(form->List1->items().row(999'999).text, "-0001");
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(form->Command3->isEnabled());
+}
+
+TEST_F(RangeGeneration, EndsQuietlyWhenEvenTheMessageBoxCannotBeMade) {
+    services.onMessage = [] { throw std::bad_alloc(); };
+
+    generate("abc", "100");
+
+    EXPECT_EQ(services.messages.size(), 1U);
+    expectNothingSwitched();
+}
 
 TEST_F(RangeGeneration, ARefusedRangeCanBeCorrectedAndGeneratedAgain) {
     generate("1", "três");

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <QRegularExpression>
+#include <array>
 
 #include "bound_columns.h"
 #include "record_source.h"
@@ -12,8 +15,34 @@ namespace {
 const QString kPrintQuery =
     QStringLiteral("SELECT Num, Texto1, Texto2, Texto3, Texto4 From Tabela Order By Num;");
 
-std::string quoted(const QString& text) {
-    return "'" + text.toStdString() + "'";
+// Stores one row per number, each with the same texts, through a connection of its own.
+void storeRows(const std::string& path, const std::vector<long long>& numbers,
+               const RowTexts& texts) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    const auto fail = [&] { ADD_FAILURE() << "storing the rows: " << sqlite3_errmsg(db); };
+    const std::array<QByteArray, 4> utf8{texts.texto1.toUtf8(), texts.texto2.toUtf8(),
+                                         texts.texto3.toUtf8(), texts.texto4.toUtf8()};
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "INSERT INTO Tabela VALUES (?1, ?2, ?3, ?4, ?5)", -1, &insert,
+                           nullptr) != SQLITE_OK) {
+        fail();
+    } else {
+        for (const long long number : numbers) {
+            sqlite3_bind_int64(insert, 1, number);
+            int parameter = 2;
+            for (const QByteArray& text : utf8) {
+                sqlite3_bind_text(insert, parameter++, text.constData(), -1, SQLITE_STATIC);
+            }
+            if (sqlite3_step(insert) != SQLITE_DONE) {
+                fail();
+                break;
+            }
+            sqlite3_reset(insert);
+        }
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
 }
 
 }  // namespace
@@ -21,11 +50,7 @@ std::string quoted(const QString& text) {
 LayoutRun::LayoutRun(const LayoutDefinition& layout, const std::vector<long long>& numbers,
                      const RowTexts& texts)
     : layout_(layout), report_(Report::create(layout)) {
-    for (const long long number : numbers) {
-        database_.exec("INSERT INTO Tabela VALUES (" + std::to_string(number) + ", " +
-                       quoted(texts.texto1) + ", " + quoted(texts.texto2) + ", " +
-                       quoted(texts.texto3) + ", " + quoted(texts.texto4) + ");");
-    }
+    storeRows(database_.pathUtf8(), numbers, texts);
     report_->dataControl().DatabaseName = database_.path();
     report_->dataControl().RecordSource = kPrintQuery;
     records_ = readRecordSource(report_->dataControl(), boundColumns(layout_));

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "database.h"
 #include "db_engine.h"
 #include "form1.h"
+#include "layout_run.h"
 #include "module1.h"
 #include "page_view.h"
 #include "preview_window.h"
@@ -80,16 +82,21 @@ TEST(PrintButton, OpensTheChosenFormOverTheStoredVouchersAndClosesTheMainWindow)
         closePreview(preview);
     }
 
+    // A caption that only one of the forms prints tells which form the preview shows.
+    const QString administrationOnly = QStringLiteral("Frota:");
+    const QString warehouseOnly = QStringLiteral("Proprietário:");
+    const QString gasAndWaterOnly = QStringLiteral("Quant.");
     struct Case {
         QRadioButton* Form1::*option;
         const char* caption;
         bool maximised;
         int pages;  // for the three stored numbers
+        QString printed;
     };
     const Case cases[] = {
-        {&Form1::Option2, "Print", true, 3},
-        {&Form1::Option1, "Print", true, 3},
-        {&Form1::Option3, "ActiveReport1", false, 2},
+        {&Form1::Option2, "Print", true, 3, administrationOnly},
+        {&Form1::Option1, "Print", true, 3, warehouseOnly},
+        {&Form1::Option3, "ActiveReport1", false, 2, gasAndWaterOnly},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -104,6 +111,11 @@ TEST(PrintButton, OpensTheChosenFormOverTheStoredVouchersAndClosesTheMainWindow)
         EXPECT_EQ(preview->windowTitle(), c.caption);
         EXPECT_EQ(preview->windowState().testFlag(Qt::WindowMaximized), c.maximised);
         EXPECT_EQ(preview->pageView()->document().pageCount(), c.pages);
+        const std::vector<QString> lines = linesOn(preview->pageView()->document().page(0));
+        for (const QString& onlyOne : {administrationOnly, warehouseOnly, gasAndWaterOnly}) {
+            const bool printed = std::find(lines.begin(), lines.end(), onlyOne) != lines.end();
+            EXPECT_EQ(printed, onlyOne == c.printed) << onlyOne.toStdString();
+        }
         EXPECT_FALSE(form.isVisible());
         closePreview(preview);
     }
