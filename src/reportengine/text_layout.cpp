@@ -76,8 +76,7 @@ TextLayouter::Block TextLayouter::layOut(const QString& text, Alignment alignmen
         const Twips baseline = Twips::fromDevice(top + metrics_.ascent(), kMeasuringDpi);
         block.lines.push_back({lines[i], Twips::fromDevice(x, kMeasuringDpi), baseline});
         // The line is drawn at its rounded baseline, so its foot lies below that one.
-        const Twips foot = Twips::coveringDevice(
-            baseline.toDevice(kMeasuringDpi) + metrics_.descent(), kMeasuringDpi);
+        const Twips foot = baseline + Twips::coveringDevice(metrics_.descent(), kMeasuringDpi);
         if (i == 0) {
             block.clipHeight = std::max(frameHeight, foot);
         }

@@ -8,7 +8,7 @@
 #include "layout_model/text_style.h"
 
 // Lays text out for every device alike: the font is measured unhinted at one twip per pixel
-// (72 pixels to the point), so that the preview, the printer and a PDF break each line at
+// (20 pixels to the point), so that the preview, the printer and a PDF break each line at
 // the same place.
 class TextLayouter {
 public:
