@@ -28,7 +28,11 @@ struct Fault {
 };
 
 void PrintTo(const Fault& f, std::ostream* os) {
-    *os << f.message;
+    switch (f.step) {
+    case Step::Begin: *os << "Begin"; return;
+    case Step::Execute: *os << "Execute"; return;
+    case Step::Commit: *os << "Commit"; return;
+    }
 }
 
 class SaveReg : public Form1Fixture {
@@ -235,6 +239,14 @@ TEST_F(ClearTable, ReportsAFileWithoutItsStoredQueryAndTheListingGoesOn) {
 // has open is no longer the one at its path, so no row goes anywhere unseen.
 enum class FileFault { TableDropped, FileDeleted, FileReplaced };
 
+void PrintTo(FileFault fault, std::ostream* os) {
+    switch (fault) {
+    case FileFault::TableDropped: *os << "TableDropped"; return;
+    case FileFault::FileDeleted: *os << "FileDeleted"; return;
+    case FileFault::FileReplaced: *os << "FileReplaced"; return;
+    }
+}
+
 class BrokenFile : public Form1Fixture, public ::testing::WithParamInterface<FileFault> {};
 
 TEST_P(BrokenFile, MakesEachProcedureReportItsExecutionStep) {
@@ -262,7 +274,7 @@ TEST_P(BrokenFile, MakesEachProcedureReportItsExecutionStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TableDroppedFileDeletedFileReplaced, BrokenFile,
+INSTANTIATE_TEST_SUITE_P(EveryFault, BrokenFile,
                          ::testing::Values(FileFault::TableDropped, FileFault::FileDeleted,
                                            FileFault::FileReplaced));
 

@@ -81,10 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 // Only the number reaches paper; the texts stored with it never do.
-class StoredTexts : public ::testing::TestWithParam<LayoutOf> {};
+struct NamedLayout {
+    const char* name;
+    LayoutOf layout;
+    friend void PrintTo(const NamedLayout& l, std::ostream* out) { *out << l.name; }
+};
+
+class StoredTexts : public ::testing::TestWithParam<NamedLayout> {};
 
 TEST_P(StoredTexts, AreNeverPrinted) {
-    const LayoutRun run(GetParam()(), {1, 2},
+    const LayoutRun run(GetParam().layout(), {1, 2},
                         {"TEXTO-UM", "TEXTO-DOIS", "TEXTO-TRES", "TEXTO-QUATRO"});
     ASSERT_GE(run.pageCount(), 1u);
     for (std::size_t i = 0; i < run.pageCount(); ++i) {
@@ -94,7 +100,10 @@ TEST_P(StoredTexts, AreNeverPrinted) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Vouchers, StoredTexts, ::testing::Values(arList2, arList, arGas));
+INSTANTIATE_TEST_SUITE_P(Vouchers, StoredTexts,
+                         ::testing::Values(NamedLayout{"arList2", arList2},
+                                           NamedLayout{"arList", arList},
+                                           NamedLayout{"arGas", arGas}));
 
 // The gas voucher's number box holds eight digits at 14 pt bold; from nine on, the number is
 // cut at the box's right edge and nothing of it shows beyond.

@@ -123,11 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A frame that reaches a few twips past the print width is drawn whole: nothing clips a band
 // to its width.
-class FramePastThePrintWidth : public ::testing::TestWithParam<std::pair<LayoutOf, const char*>> {};
+struct FrameCase {
+    const char* layoutName;
+    LayoutOf layout;
+    const char* frame;
+    friend void PrintTo(const FrameCase& c, std::ostream* out) {
+        *out << c.layoutName << '_' << c.frame;
+    }
+};
+
+class FramePastThePrintWidth : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FramePastThePrintWidth, IsDrawnWhole) {
-    const LayoutDefinition& layout = GetParam().first();
-    const Box frame = std::get<Shape>(*controlNamed(layout, GetParam().second).control).box;
+    const LayoutDefinition& layout = GetParam().layout();
+    const Box frame = std::get<Shape>(*controlNamed(layout, GetParam().frame).control).box;
     const Twips bandEnd = layout.page.margins.left + layout.page.PrintWidth;
     const Twips frameEnd = layout.page.margins.left + frame.right();
     ASSERT_GT(frameEnd, bandEnd);
@@ -143,7 +152,7 @@ TEST_P(FramePastThePrintWidth, IsDrawnWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vouchers, FramePastThePrintWidth,
-                         ::testing::Values(std::pair{LayoutOf{arList2}, "Shape2"},
-                                           std::pair{LayoutOf{arGas}, "Shape8"}));
+                         ::testing::Values(FrameCase{"arList2", arList2, "Shape2"},
+                                           FrameCase{"arGas", arGas, "Shape8"}));
 
 }  // namespace

@@ -45,18 +45,24 @@ std::vector<QString> printedTexts(const DisplayList& page) {
     return texts;
 }
 
-class NumberPicture : public ::testing::TestWithParam<std::pair<long long, const char*>> {};
+struct PictureCase {
+    long long number;
+    const char* printed;
+    friend void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.number; }
+};
+
+class NumberPicture : public ::testing::TestWithParam<PictureCase> {};
 
 // Both copies of a band show the number through "000", and nothing of the other columns.
 TEST_P(NumberPicture, NumberFieldsPrintTheRowsNumber) {
-    const QString expected = QString::fromUtf8(GetParam().second);
-    EXPECT_EQ(printedTexts(firstPage(twoBandsPerPageLayout(), {GetParam().first})),
+    const QString expected = QString::fromUtf8(GetParam().printed);
+    EXPECT_EQ(printedTexts(firstPage(twoBandsPerPageLayout(), {GetParam().number})),
               std::vector<QString>({expected, expected}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, NumberPicture,
-                         ::testing::Values(std::pair{7LL, "007"}, std::pair{0LL, "000"},
-                                           std::pair{1234LL, "1234"}, std::pair{-5LL, "-005"}));
+                         ::testing::Values(PictureCase{7, "007"}, PictureCase{0, "000"},
+                                           PictureCase{1234, "1234"}, PictureCase{-5, "-005"}));
 
 TEST(PageComposition, BandsStandAtTheLeftMarginOneBelowTheOther) {
     std::vector<Box> frames;
