@@ -1,6 +1,7 @@
 #include "program_copy.h"
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,17 +10,22 @@
 
 namespace {
 
-// Linux x86-64 system call numbers of the waits in which an idle event loop sits.
-constexpr int kPoll = 7;
-constexpr int kPpoll = 271;
+// The waits in which an idle event loop sits; some architectures have no plain poll.
+bool isPollWait(long number) {
+#ifdef SYS_poll
+    if (number == SYS_poll) {
+        return true;
+    }
+#endif
+    return number == SYS_ppoll;
+}
 
 bool waitsInPoll(qint64 pid) {
     QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
     if (!syscall.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const int number = syscall.readAll().split(' ').value(0).toInt();
-    return number == kPoll || number == kPpoll;
+    return isPollWait(syscall.readAll().split(' ').value(0).toLong());
 }
 
 }  // namespace
