@@ -1,6 +1,9 @@
 #include "main_procedure.h"
 
 #include <QApplication>
+#include <iostream>
+
+#include "current_exception.h"
 
 #include "database.h"
 #include "db_engine.h"
@@ -25,7 +28,8 @@ Module1::StartOutcome Module1::Main(WindowServices& services) {
         form->show();
         return StartOutcome::WindowShown;
     } catch (...) {
-        // A failed start is told by the absence of the window alone.
+        // The operator is told by the absence of the window alone; the log says why.
+        std::cerr << "cartelas: the start failed: " << currentExceptionText() << '\n';
         return StartOutcome::Failed;
     }
 }

@@ -13,9 +13,13 @@
 
 namespace {
 
-// The landscape layout with the emblem twice in its band, as the vouchers carry it.
+const QString kJobName = QStringLiteral("Cartelas de teste");
+
+// The landscape layout with the emblem twice in its band, as the vouchers carry it, and a job
+// name of its own.
 LayoutDefinition layoutWithEmblems() {
     LayoutDefinition layout = twoBandsPerPageLayout();
+    layout.page.printJobName = kJobName;
     for (const int left : {94, 8268}) {
         layout.sections[0].controls.push_back(Image{.name = QStringLiteral("Image"),
                                                     .box = {Twips{left}, 142_tw, 945_tw, 850_tw},
@@ -39,7 +43,7 @@ TEST_F(PdfOutput, SavedPdfHoldsThePagesOnLandscapeA4WithTheEmblemEmbeddedOnce) {
 
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("3"));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
-    EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("ActiveReports Document"));
+    EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), kJobName);
     EXPECT_EQ(pdfImageObjects(pdf), 1);
     // Each page shows the numbers of its bands, as its display list does.
     EXPECT_EQ(pdfPageText(pdf, 1).simplified(), QStringLiteral("001 001 002 002"));
@@ -73,7 +77,7 @@ TEST_F(PdfOutput, PrintJobTakesTheChosenPagesAndCopiesOnTheLayoutsSheet) {
     EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(50, 25, 25, 10));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("4"));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
-    EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("ActiveReports Document"));
+    EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), kJobName);
     EXPECT_EQ(pdfPageText(pdf, 1).simplified(), QStringLiteral("003 003 004 004"));
     EXPECT_EQ(pdfPageText(pdf, 3).simplified(), QStringLiteral("003 003 004 004"));
     EXPECT_EQ(pdfPageText(pdf, 4).simplified(), QStringLiteral("005 005"));

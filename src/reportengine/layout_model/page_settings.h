@@ -20,7 +20,7 @@ struct PageSettings {
     Orientation orientation = Orientation::Portrait;
     Margins margins;
     Twips PrintWidth;  // the width of every band
-    QString printJobName = QStringLiteral("ActiveReports Document");
+    QString printJobName = QStringLiteral("Relatório");
 };
 
 struct SheetSize {
