@@ -69,6 +69,7 @@ TEST(Startup, EndsAtOnceWithoutADatabaseAndLeavesWhatLiesThereAsItWas) {
         EXPECT_EQ(program.awaitOutcome(*process), Outcome::Ended);
         EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
         EXPECT_NE(process->exitCode(), 0);
+        EXPECT_EQ(process->readAllStandardError().count("cartelas: the start failed: "), 1);
         const QFileInfo after(program.databasePath());
         EXPECT_EQ(after.isDir(), before.isDir());
         EXPECT_EQ(after.isSymLink(), before.isSymLink());
