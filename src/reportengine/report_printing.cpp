@@ -54,6 +54,20 @@ std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int current
     return pages;
 }
 
+std::vector<int> printSequence(const std::vector<int>& pages, int copies, bool collate) {
+    std::vector<int> sequence;
+    if (collate) {
+        for (int copy = 0; copy < copies; ++copy) {
+            sequence.insert(sequence.end(), pages.begin(), pages.end());
+        }
+    } else {
+        for (const int page : pages) {
+            sequence.insert(sequence.end(), static_cast<std::size_t>(copies), page);
+        }
+    }
+    return sequence;
+}
+
 bool setSheet(QPrinter& printer, const QPageLayout& sheet) {
     // Piece by piece: a printer refuses a whole page layout whose margins are narrower than
     // its unprintable edges, though the pages are drawn from the sheet's corner.
@@ -76,16 +90,7 @@ bool printReport(const ReportDocument& document, QPrinter& printer, const std::v
 
     // A driver that makes copies itself gets each page once.
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    std::vector<int> sequence;
-    if (printer.collateCopies()) {
-        for (int copy = 0; copy < copies; ++copy) {
-            sequence.insert(sequence.end(), pages.begin(), pages.end());
-        }
-    } else {
-        for (const int page : pages) {
-            sequence.insert(sequence.end(), static_cast<std::size_t>(copies), page);
-        }
-    }
+    const std::vector<int> sequence = printSequence(pages, copies, printer.collateCopies());
 
     QPainter painter;
     if (sequence.empty() || !painter.begin(&printer)) {

@@ -10,6 +10,10 @@
 // The pages a print dialog chose, counted from 0: its page range, the current page, or all.
 std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage);
 
+// The order in which the pages go to the printer to make the copies: collated, the whole set
+// once per copy; uncollated, each page copies times in a row.
+std::vector<int> printSequence(const std::vector<int>& pages, int copies, bool collate);
+
 // Puts the sheet, its orientation and its margins on the printer, with the sheet's corner as
 // the origin. Returns false when the printer cannot take a sheet of that size.
 bool setSheet(QPrinter& printer, const QPageLayout& sheet);

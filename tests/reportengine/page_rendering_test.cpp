@@ -155,6 +155,21 @@ TEST(PageRendering, TextIsCutAtTheRightAndBottomEdgesOfItsBox) {
     EXPECT_EQ(inkIn(image, QRect(text.left(), text.bottom() + 2, text.width(), 20)), 0);
 }
 
+// Turned to read upwards, a text is cut at its box just the same: an over-long line ends at
+// the box's top edge, and a second line that does not fit across ends at its right edge.
+TEST(PageRendering, TextAtAngle900IsCutAtTheTopAndRightEdgesOfItsBox) {
+    const Box box{600_tw, 600_tw, 300_tw, 1500_tw};
+    Label credit = label(QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMM MMMMMMMMMMMMMMMMMMMMMMMM"), box);
+    credit.angle = 900;
+    const QImage image = screenImage(firstPage(bandWith({credit})));
+
+    const QRect pixels = pixelsOf(onPage(box), kScreenDpi);
+    EXPECT_GT(inkIn(image, QRect(pixels.left(), pixels.top(), pixels.width(), 8)), 0);
+    EXPECT_EQ(inkIn(image, QRect(pixels.left(), pixels.top() - 22, pixels.width(), 20)), 0);
+    EXPECT_GT(inkIn(image, QRect(pixels.right() - 4, pixels.top(), 4, pixels.height())), 0);
+    EXPECT_EQ(inkIn(image, QRect(pixels.right() + 2, pixels.top(), 20, pixels.height())), 0);
+}
+
 // The right frame reaches 3 twips past the print width; nothing clips a band to it.
 TEST(PageRendering, AControlPastThePrintWidthIsDrawnWhole) {
     const LayoutDefinition layout = twoBandsPerPageLayout();
