@@ -53,34 +53,46 @@ TEST_F(PdfOutput, SavedPdfHoldsThePagesOnLandscapeA4WithTheEmblemEmbeddedOnce) {
 // The job sets the sheet itself, whatever paper, orientation and margins the print dialog left
 // on the printer, and honours the page range and the copies chosen there.
 TEST_F(PdfOutput, PrintJobTakesTheChosenPagesAndCopiesOnTheLayoutsSheet) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setFullPage(false);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                      QMarginsF(30, 40, 30, 40)));
-    printer.setPrintRange(QPrinter::PageRange);
-    printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3")));
-    printer.setCopyCount(2);
-    printer.setCollateCopies(true);
+    struct Case {
+        bool collate;
+        std::vector<QString> pageTexts;
+    };
+    const QString third = QStringLiteral("003 003 004 004");
+    const QString fourth = QStringLiteral("005 005");
+    for (const Case& c : {Case{true, {third, fourth, third, fourth}},
+                          Case{false, {third, third, fourth, fourth}}}) {
+        SCOPED_TRACE(c.collate ? "collated" : "uncollated");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setFullPage(false);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                          QMarginsF(30, 40, 30, 40)));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3")));
+        printer.setCopyCount(2);
+        printer.setCollateCopies(c.collate);
 
-    const std::vector<int> pages = chosenPages(printer, document.pageCount(), 0);
-    ASSERT_EQ(pages, (std::vector<int>{1, 2}));
-    int reported = 0;
-    ASSERT_TRUE(printReport(document, printer, pages, [&](int printed, int) {
-        reported = printed;
-        return true;
-    }));
+        const std::vector<int> pages = chosenPages(printer, document.pageCount(), 0);
+        ASSERT_EQ(pages, (std::vector<int>{1, 2}));
+        int reported = 0;
+        ASSERT_TRUE(printReport(document, printer, pages, [&](int printed, int) {
+            reported = printed;
+            return true;
+        }));
 
-    EXPECT_EQ(reported, 4);
-    // A dialog opened on this printer shows the layout's margins, in points.
-    EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(50, 25, 25, 10));
-    EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("4"));
-    EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
-    EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), kJobName);
-    EXPECT_EQ(pdfPageText(pdf, 1).simplified(), QStringLiteral("003 003 004 004"));
-    EXPECT_EQ(pdfPageText(pdf, 3).simplified(), QStringLiteral("003 003 004 004"));
-    EXPECT_EQ(pdfPageText(pdf, 4).simplified(), QStringLiteral("005 005"));
+        EXPECT_EQ(reported, 4);
+        // A dialog opened on this printer shows the layout's margins, in points.
+        EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(50, 25, 25, 10));
+        EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("4"));
+        EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
+        EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), kJobName);
+        std::vector<QString> printed;
+        for (int page = 1; page <= 4; ++page) {
+            printed.push_back(pdfPageText(pdf, page).simplified());
+        }
+        EXPECT_EQ(printed, c.pageTexts);
+    }
 }
 
 TEST_F(PdfOutput, CancellingAnExportLeavesNoFile) {
