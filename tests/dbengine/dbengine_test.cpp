@@ -92,6 +92,15 @@ std::string pragma(sqlite3* db, const char* name) {
     return value;
 }
 
+// Committed items that a program ended without checkpointing left in the write-ahead log.
+void leaveInWriteAheadLog(const std::string& path, const char* sql) {
+    OtherConnection writer(path);
+    writer.exec("PRAGMA journal_mode = WAL;");
+    ASSERT_EQ(sqlite3_db_config(writer.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr),
+              SQLITE_OK);
+    writer.exec(sql);
+}
+
 }  // namespace
 
 TEST(DbEngine, OnlyTheDefaultWorkspaceExists) {
@@ -118,14 +127,22 @@ TEST(DbEngine, ACommitLiesInTheFileAloneOnAConnectionThatSyncsFully) {
         << "a file beside the database outlived the commit";
 }
 
+// A file that an earlier build left in write-ahead mode is opened with the rollback journal too:
+// in write-ahead mode SQLite would go on writing to the file it has open.
 TEST(DbEngine, ChangesToAFileDeletedOrReplacedWhileOpenFailAndGoNowhere) {
     struct Case {
         const char* name;
         bool replaced;
+        bool writeAhead;
     };
-    for (const Case c : {Case{"deleted", false}, Case{"replaced", true}}) {
+    for (const Case c :
+         {Case{"deleted", false, false}, Case{"replaced", true, false},
+          Case{"write-ahead, deleted", false, true}, Case{"write-ahead, replaced", true, true}}) {
         SCOPED_TRACE(c.name);
         EngineFile file;
+        if (c.writeAhead) {
+            file.exec("PRAGMA journal_mode = WAL");
+        }
         auto database = open(file.path());
         storeItem(*database, 1);
         const std::string moved = file.folder() + "/moved.db";
@@ -144,6 +161,35 @@ TEST(DbEngine, ChangesToAFileDeletedOrReplacedWhileOpenFailAndGoNowhere) {
             EXPECT_EQ(file.column("SELECT N FROM Items"), std::vector<std::string>{"1"});
         }
     }
+}
+
+TEST(DbEngine, OpeningAWriteAheadFileMovesItsLoggedCommitsIntoTheFileAndKeepsTheJournalThere) {
+    EngineFile file;
+    leaveInWriteAheadLog(file.path(), "INSERT INTO Items (N) VALUES (1), (2);");
+    ASSERT_GT(fs::file_size(file.path() + "-wal"), 0U);
+
+    auto database = open(file.path());
+
+    EXPECT_FALSE(fs::exists(file.path() + "-wal"));
+    const std::string copy = file.folder() + "/copy.db";
+    fs::copy_file(file.path(), copy);
+    EXPECT_EQ(firstColumn(copy, "SELECT N FROM Items"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(file.column("PRAGMA journal_mode"), std::vector<std::string>{"delete"})
+        << "the file itself keeps the rollback journal";
+}
+
+// Leaving write-ahead mode needs the file to itself: while another program has it open the
+// opening fails, as for a file held exclusively, and leaves the file and its log as they were.
+TEST(DbEngine, AWriteAheadFileThatAnotherProgramHasOpenDoesNotOpen) {
+    EngineFile file;
+    leaveInWriteAheadLog(file.path(), "INSERT INTO Items (N) VALUES (1);");
+    OtherConnection other(file.path());
+    other.exec("SELECT count(*) FROM Items;");
+
+    EXPECT_EQ(errorCode([&] { open(file.path()); }) & 0xff, SQLITE_BUSY);
+
+    EXPECT_EQ(pragma(other.db, "journal_mode"), "wal");
+    EXPECT_EQ(file.column("SELECT N FROM Items"), std::vector<std::string>{"1"});
 }
 
 TEST(DbEngine, RollbackUndoesTheTransaction) {

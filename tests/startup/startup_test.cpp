@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <functional>
 
 #include "program_copy.h"
+#include "sqlite_file.h"
 
 namespace {
 
@@ -105,4 +107,28 @@ TEST(Startup, ACrashedInstanceDoesNotBlockTheNext) {
     auto next = program.start();
     EXPECT_EQ(program.awaitOutcome(*next), Outcome::Running);
     stop(*next);
+}
+
+// A database that an earlier build left in write-ahead mode gets the rollback journal as the
+// program opens it. That needs the file to itself: while another program has it open, the
+// start ends without a window, as for a file that another program holds exclusively.
+TEST(Startup, SetsAWriteAheadDatabaseToTheRollbackJournalOnceNoOtherProgramHasItOpen) {
+    ProgramCopy program;
+    const std::string path = program.databasePath().toStdString();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = WAL; SELECT count(*) FROM Tabela;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    auto held = program.start();
+    EXPECT_EQ(program.awaitOutcome(*held), Outcome::Ended);
+    EXPECT_NE(held->exitCode(), 0);
+    sqlite3_close(other);
+    EXPECT_EQ(firstColumn(path, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+
+    auto alone = program.start();
+    EXPECT_EQ(program.awaitOutcome(*alone), Outcome::Running);
+    stop(*alone);
+    EXPECT_EQ(firstColumn(path, "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
 }
