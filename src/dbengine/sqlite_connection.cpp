@@ -1,8 +1,11 @@
 #include "sqlite_connection.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "sqlite_call.h"
@@ -12,6 +15,13 @@ namespace {
 // How long a statement waits for a lock that another connection holds before it fails:
 // short, so that a file locked by another program never hangs the window for long.
 constexpr int kLockWaitMs = 2000;
+
+// SQLite makes the rollback journal as a new file beside the database: a folder that the user
+// cannot write leaves the file unwritable too.
+bool folderTakesTheJournal(sqlite3* db) {
+    const auto folder = std::filesystem::path(sqlite3_db_filename(db, "main")).parent_path();
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
 
 }  // namespace
 
@@ -31,7 +41,7 @@ SqliteConnection::SqliteConnection(const std::string& path, bool exclusive, bool
             throw DbError(SQLITE_NOTADB, "the file is empty, not a database: " + path);
         }
         if (!readOnly) {
-            if (sqlite3_db_readonly(db_, "main") == 1) {
+            if (sqlite3_db_readonly(db_, "main") == 1 || !folderTakesTheJournal(db_)) {
                 throw DbError(DbError::kNotWritable,
                               "the database file cannot be written: " + path);
             }

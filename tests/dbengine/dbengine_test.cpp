@@ -300,25 +300,46 @@ TEST(DbEngine, OpeningRefusesWhatIsNoDatabaseAndWritesNothingToIt) {
         DbError::kPasswordNotSupported);
 }
 
+// SQLite makes its journal beside the file, so a file in a folder that the user cannot write
+// cannot take a change either: the opening refuses both.
 TEST(DbEngine, OpeningAFileThatCannotBeWrittenFails) {
-    EngineFile file;
-    fs::permissions(file.path(),
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const auto attempt = [&] { return errorCode([&] { open(file.path()); }) != 0; };
-    if (geteuid() != 0) {
-        EXPECT_TRUE(attempt());
-        return;
+    using fs::perms;
+    const perms readable = perms::owner_read | perms::group_read | perms::others_read;
+    const perms writable = readable | perms::owner_write | perms::group_write | perms::others_write;
+    const perms searchable = perms::owner_exec | perms::group_exec | perms::others_exec;
+    struct Case {
+        const char* name;
+        perms file;
+        perms folder;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"writable", writable, writable | searchable, true},
+        {"read-only file", readable, writable | searchable, false},
+        {"read-only folder", writable, readable | searchable, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFile file;
+        fs::permissions(file.path(), c.file);
+        fs::permissions(file.folder(), c.folder);
+        const auto opens = [&] { return errorCode([&] { open(file.path()); }) == 0; };
+        if (geteuid() != 0) {
+            EXPECT_EQ(opens(), c.opens);
+        } else {
+            // Permissions do not bind the superuser: try as an ordinary user in a child process.
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                _exit(setuid(65534) == 0 && opens() == c.opens ? 0 : 1);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        EXPECT_FALSE(fs::exists(file.path() + "-journal"));
+        fs::permissions(file.folder(), perms::owner_all);
     }
-    // Permissions do not bind the superuser: try as an ordinary user in a child process.
-    fs::permissions(file.folder(), fs::perms::others_exec, fs::perm_options::add);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        _exit(setuid(65534) == 0 && attempt() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(DbEngine, TheFileCanBeOpenTwiceAtOnce) {
