@@ -170,7 +170,9 @@ TEST(DbEngine, OpeningAWriteAheadFileMovesItsLoggedCommitsIntoTheFileAndKeepsThe
 
     auto database = open(file.path());
 
-    EXPECT_FALSE(fs::exists(file.path() + "-wal"));
+    for (const char* beside : {"-wal", "-shm"}) {
+        EXPECT_FALSE(fs::exists(file.path() + beside)) << beside;
+    }
     const std::string copy = file.folder() + "/copy.db";
     fs::copy_file(file.path(), copy);
     EXPECT_EQ(firstColumn(copy, "SELECT N FROM Items"), (std::vector<std::string>{"1", "2"}));
