@@ -1,6 +1,12 @@
 #include "sqlite_connection.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
 
 #include "sqlite_call.h"
 
@@ -9,6 +15,13 @@ namespace {
 // How long a statement waits for a lock that another connection holds before it fails:
 // short, so that a file locked by another program never hangs the window for long.
 constexpr int kLockWaitMs = 2000;
+
+// SQLite makes the rollback journal as a new file beside the database: a folder that the user
+// cannot write leaves the file unwritable too.
+bool folderTakesTheJournal(sqlite3* db) {
+    const auto folder = std::filesystem::path(sqlite3_db_filename(db, "main")).parent_path();
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
 
 }  // namespace
 
@@ -24,13 +37,15 @@ SqliteConnection::SqliteConnection(const std::string& path, bool exclusive, bool
         exec("SELECT count(*) FROM sqlite_schema");
         // SQLite takes an empty file for an empty database, which it would start writing at
         // the first change; a database made ready for use is never empty.
-        Statement pageCount(*this, "PRAGMA page_count");
-        checkSqlite(db_, sqlite3_step(pageCount.get()));
-        if (sqlite3_column_int64(pageCount.get(), 0) == 0) {
+        if (pageCount() == 0) {
             throw DbError(SQLITE_NOTADB, "the file is empty, not a database: " + path);
         }
-        if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) {
-            throw DbError(DbError::kNotWritable, "the database file cannot be written: " + path);
+        if (!readOnly) {
+            if (sqlite3_db_readonly(db_, "main") == 1 || !folderTakesTheJournal(db_)) {
+                throw DbError(DbError::kNotWritable,
+                              "the database file cannot be written: " + path);
+            }
+            keepTheRollbackJournal();
         }
         // A commit is on the disk once it returns, even across a power loss. The setting
         // belongs to the connection: a file cannot carry it.
@@ -41,6 +56,25 @@ SqliteConnection::SqliteConnection(const std::string& path, bool exclusive, bool
     } catch (...) {
         close();
         throw;
+    }
+}
+
+std::int64_t SqliteConnection::pageCount() {
+    const Statement count(*this, "PRAGMA page_count");
+    checkSqlite(db_, sqlite3_step(count.get()));
+    return sqlite3_column_int64(count.get(), 0);
+}
+
+void SqliteConnection::keepTheRollbackJournal() {
+    // With the rollback journal every commit lands in the file itself, and SQLite notices a
+    // file deleted or replaced under it. The mode is kept in the file, and leaving write-ahead
+    // mode moves the commits that the log holds into it; that needs the file to itself, so it
+    // fails while another program has a write-ahead file open.
+    const Statement journalMode(*this, "PRAGMA journal_mode = DELETE");
+    checkSqlite(db_, sqlite3_step(journalMode.get()));
+    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journalMode.get(), 0));
+    if (mode == nullptr || std::string_view(mode) != "delete") {
+        throw DbError(DbError::kNotWritable, "the database file keeps another journal");
     }
 }
 

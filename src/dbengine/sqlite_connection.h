@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -12,8 +13,9 @@ struct sqlite3_stmt;
 class SqliteConnection {
 public:
     // Fails for a missing file, an empty one, one that is no SQLite database, one held
-    // exclusively by another program, and, unless `readOnly`, one that cannot be written. It
-    // writes nothing to a file that it refuses.
+    // exclusively by another program, and, unless `readOnly`, one that cannot be written or lies
+    // in a folder that cannot take its journal. It writes nothing to a file that it refuses, and
+    // sets one that it opens to write to the rollback journal.
     SqliteConnection(const std::string& path, bool exclusive, bool readOnly);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
@@ -47,6 +49,9 @@ public:
     sqlite3* handle() const { return db_; }
 
 private:
+    std::int64_t pageCount();
+    // Fails for a write-ahead file that another program has open.
+    void keepTheRollbackJournal();
     void close();
     sqlite3_stmt* compile(const std::string& sql);
     void keepForReuse(const std::string& sql, sqlite3_stmt* statement);

@@ -3,6 +3,7 @@
 
 -- A rollback journal: every commit lands in this one file, so a copy of it is whole, and a file
 -- deleted or replaced under the program makes its next change fail instead of going astray.
+-- The engine sets it again whenever it opens a file to write, for files made otherwise.
 PRAGMA journal_mode = DELETE;
 -- Each commit is on the disk when it returns. The file cannot carry this setting; the engine
 -- sets it on every connection it opens.

@@ -92,6 +92,15 @@ std::string pragma(sqlite3* db, const char* name) {
     return value;
 }
 
+// Committed items that a program ended without checkpointing left in the write-ahead log.
+void leaveInWriteAheadLog(const std::string& path, const char* sql) {
+    OtherConnection writer(path);
+    writer.exec("PRAGMA journal_mode = WAL;");
+    ASSERT_EQ(sqlite3_db_config(writer.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr),
+              SQLITE_OK);
+    writer.exec(sql);
+}
+
 }  // namespace
 
 TEST(DbEngine, OnlyTheDefaultWorkspaceExists) {
@@ -118,14 +127,22 @@ TEST(DbEngine, ACommitLiesInTheFileAloneOnAConnectionThatSyncsFully) {
         << "a file beside the database outlived the commit";
 }
 
+// A file that an earlier build left in write-ahead mode is opened with the rollback journal too:
+// in write-ahead mode SQLite would go on writing to the file it has open.
 TEST(DbEngine, ChangesToAFileDeletedOrReplacedWhileOpenFailAndGoNowhere) {
     struct Case {
         const char* name;
         bool replaced;
+        bool writeAhead;
     };
-    for (const Case c : {Case{"deleted", false}, Case{"replaced", true}}) {
+    for (const Case c :
+         {Case{"deleted", false, false}, Case{"replaced", true, false},
+          Case{"write-ahead, deleted", false, true}, Case{"write-ahead, replaced", true, true}}) {
         SCOPED_TRACE(c.name);
         EngineFile file;
+        if (c.writeAhead) {
+            file.exec("PRAGMA journal_mode = WAL");
+        }
         auto database = open(file.path());
         storeItem(*database, 1);
         const std::string moved = file.folder() + "/moved.db";
@@ -144,6 +161,37 @@ TEST(DbEngine, ChangesToAFileDeletedOrReplacedWhileOpenFailAndGoNowhere) {
             EXPECT_EQ(file.column("SELECT N FROM Items"), std::vector<std::string>{"1"});
         }
     }
+}
+
+TEST(DbEngine, OpeningAWriteAheadFileMovesItsLoggedCommitsIntoTheFileAndKeepsTheJournalThere) {
+    EngineFile file;
+    leaveInWriteAheadLog(file.path(), "INSERT INTO Items (N) VALUES (1), (2);");
+    ASSERT_GT(fs::file_size(file.path() + "-wal"), 0U);
+
+    auto database = open(file.path());
+
+    for (const char* beside : {"-wal", "-shm"}) {
+        EXPECT_FALSE(fs::exists(file.path() + beside)) << beside;
+    }
+    const std::string copy = file.folder() + "/copy.db";
+    fs::copy_file(file.path(), copy);
+    EXPECT_EQ(firstColumn(copy, "SELECT N FROM Items"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(file.column("PRAGMA journal_mode"), std::vector<std::string>{"delete"})
+        << "the file itself keeps the rollback journal";
+}
+
+// Leaving write-ahead mode needs the file to itself: while another program has it open the
+// opening fails, as for a file held exclusively, and leaves the file and its log as they were.
+TEST(DbEngine, AWriteAheadFileThatAnotherProgramHasOpenDoesNotOpen) {
+    EngineFile file;
+    leaveInWriteAheadLog(file.path(), "INSERT INTO Items (N) VALUES (1);");
+    OtherConnection other(file.path());
+    other.exec("SELECT count(*) FROM Items;");
+
+    EXPECT_EQ(errorCode([&] { open(file.path()); }) & 0xff, SQLITE_BUSY);
+
+    EXPECT_EQ(pragma(other.db, "journal_mode"), "wal");
+    EXPECT_EQ(file.column("SELECT N FROM Items"), std::vector<std::string>{"1"});
 }
 
 TEST(DbEngine, RollbackUndoesTheTransaction) {
@@ -254,25 +302,46 @@ TEST(DbEngine, OpeningRefusesWhatIsNoDatabaseAndWritesNothingToIt) {
         DbError::kPasswordNotSupported);
 }
 
+// SQLite makes its journal beside the file, so a file in a folder that the user cannot write
+// cannot take a change either: the opening refuses both.
 TEST(DbEngine, OpeningAFileThatCannotBeWrittenFails) {
-    EngineFile file;
-    fs::permissions(file.path(),
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const auto attempt = [&] { return errorCode([&] { open(file.path()); }) != 0; };
-    if (geteuid() != 0) {
-        EXPECT_TRUE(attempt());
-        return;
+    using fs::perms;
+    const perms readable = perms::owner_read | perms::group_read | perms::others_read;
+    const perms writable = readable | perms::owner_write | perms::group_write | perms::others_write;
+    const perms searchable = perms::owner_exec | perms::group_exec | perms::others_exec;
+    struct Case {
+        const char* name;
+        perms file;
+        perms folder;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"writable", writable, writable | searchable, true},
+        {"read-only file", readable, writable | searchable, false},
+        {"read-only folder", writable, readable | searchable, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFile file;
+        fs::permissions(file.path(), c.file);
+        fs::permissions(file.folder(), c.folder);
+        const auto opens = [&] { return errorCode([&] { open(file.path()); }) == 0; };
+        if (geteuid() != 0) {
+            EXPECT_EQ(opens(), c.opens);
+        } else {
+            // Permissions do not bind the superuser: try as an ordinary user in a child process.
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                _exit(setuid(65534) == 0 && opens() == c.opens ? 0 : 1);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        EXPECT_FALSE(fs::exists(file.path() + "-journal"));
+        fs::permissions(file.folder(), perms::owner_all);
     }
-    // Permissions do not bind the superuser: try as an ordinary user in a child process.
-    fs::permissions(file.folder(), fs::perms::others_exec, fs::perm_options::add);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        _exit(setuid(65534) == 0 && attempt() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(DbEngine, TheFileCanBeOpenTwiceAtOnce) {

@@ -29,9 +29,15 @@ struct Fault {
 
 void PrintTo(const Fault& f, std::ostream* os) {
     switch (f.step) {
-    case Step::Begin: *os << "Begin"; return;
-    case Step::Execute: *os << "Execute"; return;
-    case Step::Commit: *os << "Commit"; return;
+        case Step::Begin:
+            *os << "Begin";
+            return;
+        case Step::Execute:
+            *os << "Execute";
+            return;
+        case Step::Commit:
+            *os << "Commit";
+            return;
     }
 }
 
@@ -236,18 +242,36 @@ TEST_F(ClearTable, ReportsAFileWithoutItsStoredQueryAndTheListingGoesOn) {
 
 // Faults of the file beneath the stored queries: each procedure finds its stored query in the
 // catalogue and fails as it runs it. With a rollback journal SQLite notices that the file it
-// has open is no longer the one at its path, so no row goes anywhere unseen.
-enum class FileFault { TableDropped, FileDeleted, FileReplaced };
+// has open is no longer the one at its path, so no row goes anywhere unseen; a file that an
+// earlier build left in write-ahead mode gets the rollback journal as it is opened.
+enum class FileFault { TableDropped, FileDeleted, FileReplaced, WriteAheadFileDeleted };
 
 void PrintTo(FileFault fault, std::ostream* os) {
     switch (fault) {
-    case FileFault::TableDropped: *os << "TableDropped"; return;
-    case FileFault::FileDeleted: *os << "FileDeleted"; return;
-    case FileFault::FileReplaced: *os << "FileReplaced"; return;
+        case FileFault::TableDropped:
+            *os << "TableDropped";
+            return;
+        case FileFault::FileDeleted:
+            *os << "FileDeleted";
+            return;
+        case FileFault::FileReplaced:
+            *os << "FileReplaced";
+            return;
+        case FileFault::WriteAheadFileDeleted:
+            *os << "WriteAheadFileDeleted";
+            return;
     }
 }
 
-class BrokenFile : public Form1Fixture, public ::testing::WithParamInterface<FileFault> {};
+class BrokenFile : public Form1Fixture, public ::testing::WithParamInterface<FileFault> {
+protected:
+    void SetUp() override {
+        if (GetParam() == FileFault::WriteAheadFileDeleted) {
+            database.exec("PRAGMA journal_mode = WAL");
+        }
+        Form1Fixture::SetUp();
+    }
+};
 
 TEST_P(BrokenFile, MakesEachProcedureReportItsExecutionStep) {
     const QString moved = database.path() + ".moved";
@@ -274,8 +298,10 @@ TEST_P(BrokenFile, MakesEachProcedureReportItsExecutionStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFault, BrokenFile,
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenFile,
                          ::testing::Values(FileFault::TableDropped, FileFault::FileDeleted,
-                                           FileFault::FileReplaced));
+                                           FileFault::FileReplaced,
+                                           FileFault::WriteAheadFileDeleted),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace {
 
 // The waits in which an idle event loop sits; some architectures have no plain poll.
@@ -38,13 +40,20 @@ ProgramCopy::ProgramCopy(bool withDatabase) {
     }
 }
 
-std::unique_ptr<QProcess> ProgramCopy::start() const {
+std::unique_ptr<QProcess> ProgramCopy::start(User user) const {
     auto process = std::make_unique<QProcess>();
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(elsewhere_.path());
-    process->start(dir_.filePath("cartelas"), {});
+    if (user == User::Ordinary && geteuid() == 0) {
+        // setpriv replaces itself with the program: the process keeps its id.
+        process->start(QStringLiteral("setpriv"),
+                       {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+                        dir_.filePath("cartelas")});
+    } else {
+        process->start(dir_.filePath("cartelas"), {});
+    }
     EXPECT_TRUE(process->waitForStarted());
     return process;
 }

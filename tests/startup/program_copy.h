@@ -13,8 +13,11 @@ public:
     QString folder() const { return dir_.path(); }
     QString databasePath() const { return dir_.filePath("Rifa.mdb"); }
 
-    // Starts the copy on the offscreen platform, from a working folder that is not its own.
-    std::unique_ptr<QProcess> start() const;
+    enum class User { Current, Ordinary };
+    // Starts the copy on the offscreen platform, from a working folder that is not its own. An
+    // ordinary user is one without the superuser's rights, for whom file permissions bind: the
+    // superuser starts it as user nobody, and must leave the copy's folder reachable to them.
+    std::unique_ptr<QProcess> start(User user = User::Current) const;
 
     enum class Outcome { Ended, Running, Undecided };
     // Waits, up to a generous deadline, until the started copy has ended or settled in its event

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <functional>
 
 #include "program_copy.h"
+#include "sqlite_file.h"
 
 namespace {
 
@@ -106,4 +110,73 @@ TEST(Startup, ACrashedInstanceDoesNotBlockTheNext) {
     auto next = program.start();
     EXPECT_EQ(program.awaitOutcome(*next), Outcome::Running);
     stop(*next);
+}
+
+// Permissions do not bind the superuser, so these starts run as an ordinary user. SQLite makes
+// its journal beside the database, so a folder that the user cannot write leaves the file
+// unwritable, and the start ends without a window as it does for a read-only file.
+TEST(Startup, EndsAtOnceWhenTheDatabaseOrItsFolderCannotBeWritten) {
+    using P = QFile::Permission;
+    const QFile::Permissions readable = P::ReadOwner | P::ReadGroup | P::ReadOther;
+    const QFile::Permissions writable = readable | P::WriteOwner | P::WriteGroup | P::WriteOther;
+    const QFile::Permissions searchable = P::ExeOwner | P::ExeGroup | P::ExeOther;
+    struct Case {
+        const char* name;
+        QFile::Permissions file;
+        QFile::Permissions folder;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"writable", writable, writable | searchable, Outcome::Running},
+        {"read-only file", readable, writable | searchable, Outcome::Ended},
+        {"read-only folder", writable, readable | searchable, Outcome::Ended},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramCopy program;
+        if (geteuid() == 0) {
+            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
+                GTEST_SKIP() << "no setpriv (util-linux) to start the program as user nobody";
+            }
+            for (QDir up(program.folder()); up.cdUp();) {
+                if (!(QFileInfo(up.path()).permissions() & P::ExeOther)) {
+                    GTEST_SKIP() << "user nobody cannot reach " << up.path().toStdString();
+                }
+            }
+        }
+        ASSERT_TRUE(QFile::setPermissions(program.databasePath(), c.file));
+        ASSERT_TRUE(QFile::setPermissions(program.folder(), c.folder));
+
+        auto process = program.start(ProgramCopy::User::Ordinary);
+
+        EXPECT_EQ(program.awaitOutcome(*process), c.outcome)
+            << process->readAllStandardError().toStdString();
+        stop(*process);
+        EXPECT_FALSE(QFile::exists(program.databasePath() + "-journal"));
+        QFile::setPermissions(program.folder(), P::ReadOwner | P::WriteOwner | P::ExeOwner);
+    }
+}
+
+// A database that an earlier build left in write-ahead mode gets the rollback journal as the
+// program opens it. That needs the file to itself: while another program has it open, the
+// start ends without a window, as for a file that another program holds exclusively.
+TEST(Startup, SetsAWriteAheadDatabaseToTheRollbackJournalOnceNoOtherProgramHasItOpen) {
+    ProgramCopy program;
+    const std::string path = program.databasePath().toStdString();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = WAL; SELECT count(*) FROM Tabela;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    auto held = program.start();
+    EXPECT_EQ(program.awaitOutcome(*held), Outcome::Ended);
+    EXPECT_NE(held->exitCode(), 0);
+    sqlite3_close(other);
+    EXPECT_EQ(firstColumn(path, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+
+    auto alone = program.start();
+    EXPECT_EQ(program.awaitOutcome(*alone), Outcome::Running);
+    stop(*alone);
+    EXPECT_EQ(firstColumn(path, "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
 }
