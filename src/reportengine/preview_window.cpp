@@ -21,6 +21,17 @@ namespace {
 // A job shorter than this shows no progress dialog.
 constexpr int kProgressDelayMs = 500;
 
+// Qt 6.4's print dialog checks its "Pages" box against the page ranges the printer held
+// before the dialog, not against what was typed: on a fresh printer it refuses every entry.
+// "Pages from ... to ..." chooses a range, so the box is not offered.
+void offerNoPagesBox(QPrintDialog& dialog) {
+    for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
+        if (auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name))) {
+            widget->hide();
+        }
+    }
+}
+
 }  // namespace
 
 PreviewWindow::PreviewWindow(std::shared_ptr<const ReportDocument> document,
@@ -150,6 +161,7 @@ void PreviewWindow::print() {
     QPrintDialog dialog(&target, this);
     dialog.setMinMax(1, document_->pageCount());
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+    offerNoPagesBox(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
