@@ -146,11 +146,18 @@ void PreviewWindow::runWithProgress(const QString& label, const QString& failure
     QProgressDialog progress(label, QStringLiteral("Cancelar"), 0, document_->pageCount(), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressDelayMs);
-    const bool done = job([&progress](int finished, int total) {
-        progress.setMaximum(total);
-        progress.setValue(finished);
-        return !progress.wasCanceled();
-    });
+    bool done = false;
+    // A fault while the pages are made (memory running out) fails the job with its message
+    // instead of leaving the event handler that started it.
+    try {
+        done = job([&progress](int finished, int total) {
+            progress.setMaximum(total);
+            progress.setValue(finished);
+            return !progress.wasCanceled();
+        });
+    } catch (const std::exception& error) {
+        qWarning("%s: %s", qPrintable(failure), error.what());
+    }
     if (!done && !progress.wasCanceled()) {
         QMessageBox::warning(this, windowTitle(), failure);
     }
@@ -165,10 +172,10 @@ void PreviewWindow::print() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const std::vector<int> pages =
-        chosenPages(target, document_->pageCount(), view_->currentPage());
     runWithProgress(QStringLiteral("Imprimindo..."), QStringLiteral("Não foi possível imprimir."),
                     [&](const KeepGoing& keepGoing) {
+                        const std::vector<int> pages =
+                            chosenPages(target, document_->pageCount(), view_->currentPage());
                         return printReport(*document_, target, pages, keepGoing);
                     });
 }
