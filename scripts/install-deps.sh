@@ -11,7 +11,8 @@ packages="
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
-  cups printer-driver-cups-pdf
+  cups libcups2-dev printer-driver-cups-pdf
+  qt6-translations-l10n
 "
 
 missing=""

@@ -128,5 +128,12 @@ void PageView::paintEvent(QPaintEvent*) {
     painter.fillRect(sheetRect, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(sheetRect.topLeft());
-    paintPage(painter, pageInView(), zoom_ * screenDpi());
+    // A page that cannot be made (memory running out) leaves the sheet blank rather than
+    // leave the paint event; it is tried again at the next paint.
+    try {
+        paintPage(painter, pageInView(), zoom_ * screenDpi());
+    } catch (const std::exception& error) {
+        composedIndex_ = -1;
+        qWarning("The page %d cannot be shown: %s", current_ + 1, error.what());
+    }
 }

@@ -21,6 +21,17 @@ namespace {
 // A job shorter than this shows no progress dialog.
 constexpr int kProgressDelayMs = 500;
 
+// Qt 6.4's print dialog checks its "Pages" box against the page ranges the printer held
+// before the dialog, not against what was typed: on a fresh printer it refuses every entry.
+// "Pages from ... to ..." chooses a range, so the box is not offered.
+void offerNoPagesBox(QPrintDialog& dialog) {
+    for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
+        if (auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name))) {
+            widget->hide();
+        }
+    }
+}
+
 }  // namespace
 
 PreviewWindow::PreviewWindow(std::shared_ptr<const ReportDocument> document,
@@ -135,11 +146,18 @@ void PreviewWindow::runWithProgress(const QString& label, const QString& failure
     QProgressDialog progress(label, QStringLiteral("Cancelar"), 0, document_->pageCount(), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressDelayMs);
-    const bool done = job([&progress](int finished, int total) {
-        progress.setMaximum(total);
-        progress.setValue(finished);
-        return !progress.wasCanceled();
-    });
+    bool done = false;
+    // A fault while the pages are made (memory running out) fails the job with its message
+    // instead of leaving the event handler that started it.
+    try {
+        done = job([&progress](int finished, int total) {
+            progress.setMaximum(total);
+            progress.setValue(finished);
+            return !progress.wasCanceled();
+        });
+    } catch (const std::exception& error) {
+        qWarning("%s: %s", qPrintable(failure), error.what());
+    }
     if (!done && !progress.wasCanceled()) {
         QMessageBox::warning(this, windowTitle(), failure);
     }
@@ -150,13 +168,14 @@ void PreviewWindow::print() {
     QPrintDialog dialog(&target, this);
     dialog.setMinMax(1, document_->pageCount());
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+    offerNoPagesBox(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const std::vector<int> pages =
-        chosenPages(target, document_->pageCount(), view_->currentPage());
     runWithProgress(QStringLiteral("Imprimindo..."), QStringLiteral("Não foi possível imprimir."),
                     [&](const KeepGoing& keepGoing) {
+                        const std::vector<int> pages =
+                            chosenPages(target, document_->pageCount(), view_->currentPage());
                         return printReport(*document_, target, pages, keepGoing);
                     });
 }

@@ -1,43 +1,14 @@
 #include "report_printing.h"
 
+#include <QDir>
 #include <QPageRanges>
-#include <QPrintEngine>
+#include <QScopeGuard>
+#include <QTemporaryFile>
+#include <optional>
+
+#include "cups_submission.h"
 
 #include "page_painter.h"
-
-namespace {
-
-// The key under which Qt's CUPS print engine keeps the job's extra options, a list of names
-// each followed by its value; Qt gives it no public name.
-constexpr auto kCupsJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-void setJobOption(QStringList& options, const QString& name, const QString& value) {
-    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
-        if (options[i] == name) {
-            options[i + 1] = value;
-            return;
-        }
-    }
-    options << name << value;
-}
-
-// Qt's CUPS engine asks for the paper by "media" and names the orientation only when it is
-// landscape, yet a queue's own default "PageSize" outranks "media" and its default
-// orientation turns a portrait job. So the job names the page size, the orientation and one
-// page per sheet itself.
-void askQueueForSheet(QPrinter& printer) {
-    QPrintEngine* engine = printer.printEngine();
-    QStringList options = engine->property(kCupsJobOptions).toStringList();
-    const QPageLayout sheet = printer.pageLayout();
-    setJobOption(options, QStringLiteral("PageSize"), sheet.pageSize().key());
-    setJobOption(
-        options, QStringLiteral("orientation-requested"),
-        sheet.orientation() == QPageLayout::Landscape ? QStringLiteral("4") : QStringLiteral("3"));
-    setJobOption(options, QStringLiteral("number-up"), QStringLiteral("1"));
-    engine->setProperty(kCupsJobOptions, options);
-}
-
-}  // namespace
 
 std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage) {
     if (printer.printRange() == QPrinter::CurrentPage) {
@@ -84,13 +55,27 @@ bool printReport(const ReportDocument& document, QPrinter& printer, const std::v
     if (!setSheet(printer, document.pageLayout())) {
         return false;
     }
-    if (printer.outputFormat() == QPrinter::NativeFormat) {
-        askQueueForSheet(printer);
-    }
-
     // A driver that makes copies itself gets each page once.
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
     const std::vector<int> sequence = printSequence(pages, copies, printer.collateCopies());
+
+    // A job for a print queue is written to a file of its own and handed to the queue only
+    // when whole, so that a cancelled or failed job prints nothing and the queue's answer is
+    // known. The file's name must not end in ".pdf": the printer would trade its print
+    // engine, and the job options of its dialog, for a plain PDF writer.
+    std::optional<QTemporaryFile> spool;
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        spool.emplace(QDir::temp().filePath(QStringLiteral("print-job-XXXXXX")));
+        if (!spool->open()) {
+            return false;
+        }
+        printer.setOutputFileName(spool->fileName());
+    }
+    const auto backToTheQueue = qScopeGuard([&] {
+        if (spool) {
+            printer.setOutputFileName({});
+        }
+    });
 
     QPainter painter;
     if (sequence.empty() || !painter.begin(&printer)) {
@@ -108,5 +93,5 @@ bool printReport(const ReportDocument& document, QPrinter& printer, const std::v
             return false;
         }
     }
-    return painter.end();
+    return painter.end() && (!spool || submitToQueue(printer, spool->fileName()));
 }

@@ -21,7 +21,8 @@ bool setSheet(QPrinter& printer, const QPageLayout& sheet);
 // Prints the pages on the printer as one job bearing the print job name, on the document's
 // own sheet whatever the printer or its dialog was left with: a print queue is asked for that
 // sheet in terms that outrank its own defaults. The printer's copies are made here when its
-// driver cannot. After each page, keepGoing(printed, total) may cancel the job. Returns false
-// when the job failed or was cancelled.
+// driver cannot. After each page, keepGoing(printed, total) may cancel the job. A job for a
+// print queue reaches it only whole. Returns false when the job failed, was cancelled, or was
+// not taken by the print system.
 bool printReport(const ReportDocument& document, QPrinter& printer, const std::vector<int>& pages,
                  const std::function<bool(int printed, int total)>& keepGoing);

@@ -1,15 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTransform>
+#include <functional>
 #include <memory>
 
 #include "pdf_tools.h"
+#include "page_view.h"
+#include "preview_window.h"
 #include "private_print_queue.h"
 #include "qstring_printer.h"
 #include "render_probe.h"
+#include "report.h"
 #include "report_printing.h"
 #include "test_layouts.h"
 #include "voucher_file.h"
@@ -47,43 +64,55 @@ struct Form {
     int turnedDegrees;
 };
 
-// A queue whose defaults are US Letter and landscape, the ones that cut the vouchers.
-class PrintingOnAQueue : public ::testing::TestWithParam<Form> {
-protected:
-    static void SetUpTestSuite() {
+// One scheduler for the whole program, read by the CUPS library when the process first talks
+// to a scheduler, which nothing does before the tests start. Its queue's defaults are US
+// Letter and landscape, the ones that cut the vouchers.
+class PrintQueueEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
         queue_ = std::make_unique<PrivatePrintQueue>(QStringList{
             QStringLiteral("PageSize=Letter"), QStringLiteral("PageSize-default=Letter"),
             QStringLiteral("orientation-requested-default=4")});
-        // Read by the CUPS library when the process first talks to a scheduler, which no
-        // earlier test of this program does.
         qputenv("CUPS_SERVER", queue_->server().toLocal8Bit());
     }
-    static void TearDownTestSuite() { queue_.reset(); }
+    void TearDown() override { queue_.reset(); }
 
     static std::unique_ptr<PrivatePrintQueue> queue_;
 };
 
-std::unique_ptr<PrivatePrintQueue> PrintingOnAQueue::queue_;
+std::unique_ptr<PrivatePrintQueue> PrintQueueEnvironment::queue_;
+[[maybe_unused]] const auto* const kPrintQueue =
+    ::testing::AddGlobalTestEnvironment(new PrintQueueEnvironment);
+
+template <class Base>
+class OnThePrivateQueue : public Base {
+protected:
+    void SetUp() override {
+        if (!queue().unavailable().isEmpty()) {
+            GTEST_SKIP() << "no private CUPS queue: " << queue().unavailable().toStdString();
+        }
+    }
+    static PrivatePrintQueue& queue() { return *PrintQueueEnvironment::queue_; }
+};
+
+class PrintingOnAQueue : public OnThePrivateQueue<::testing::TestWithParam<Form>> {};
 
 // The printed file holds an A4 sheet with the ink where the preview has it: nothing cut,
 // moved, turned or scaled by the queue's own defaults or by what the dialog left.
 TEST_P(PrintingOnAQueue, PrintsTheFormOnA4AsThePreviewShowsIt) {
-    if (!queue_->unavailable().isEmpty()) {
-        GTEST_SKIP() << "no private CUPS queue: " << queue_->unavailable().toStdString();
-    }
     const VoucherFile file({7});
     const ReportDocument document(
         GetParam().layout(), DataControl{.DatabaseName = file.path(), .RecordSource = kPrintQuery});
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(queue_->name());
-    ASSERT_EQ(printer.printerName(), queue_->name());
+    printer.setPrinterName(queue().name());
+    ASSERT_EQ(printer.printerName(), queue().name());
     // What a print dialog takes from the queue's defaults.
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(QPageLayout::Landscape);
 
     ASSERT_TRUE(printReport(document, printer, {0}, [](int, int) { return true; }));
-    const QStringList printed = queue_->waitForPrintedFiles();
-    ASSERT_EQ(printed.size(), 1) << queue_->logTail().toStdString();
+    const QStringList printed = queue().waitForPrintedFiles();
+    ASSERT_EQ(printed.size(), 1) << queue().logTail().toStdString();
 
     EXPECT_EQ(pdfInfo(printed[0], QStringLiteral("Page size")),
               QStringLiteral("595 x 842 pts (A4)"));
@@ -110,5 +139,193 @@ INSTANTIATE_TEST_SUITE_P(Forms, PrintingOnAQueue,
                          ::testing::Values(Form{"Portrait", pagePerNumberLayout, 0},
                                            Form{"Landscape", twoBandsPerPageLayout, 90}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Runs an action that opens modal dialogs and answers each as it opens with the next answer;
+// a progress dialog is left alone.
+void answeringDialogs(const std::function<void()>& action,
+                      std::vector<std::function<void(QDialog*)>> answers) {
+    QTimer watch;
+    QPointer<QDialog> answered;
+    std::size_t next = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == answered || qobject_cast<QProgressDialog*>(dialog) ||
+            next == answers.size()) {
+            return;
+        }
+        answered = dialog;
+        // Outside the timer's own call, so that a dialog the answer opens is seen too.
+        QTimer::singleShot(0, dialog, [dialog, answer = answers[next++]] { answer(dialog); });
+    });
+    watch.start(20);
+    action();
+}
+
+// Closes a message box and keeps its text.
+std::function<void(QDialog*)> readMessage(QString& text) {
+    return [&text](QDialog* box) {
+        text = qobject_cast<QMessageBox*>(box)->text();
+        box->reject();
+    };
+}
+
+// The preview of a few vouchers, one page each, printed through its own print dialog.
+class PrintingFromThePreview : public OnThePrivateQueue<::testing::Test> {
+protected:
+    void SetUp() override {
+        OnThePrivateQueue::SetUp();
+        const auto report = Report::create(pagePerNumberLayout());
+        report->dataControl().DatabaseName = file_.path();
+        report->dataControl().RecordSource = kPrintQuery;
+        report->Show();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<PreviewWindow*>(widget); window && window->isVisible()) {
+                window_ = window;
+            }
+        }
+        ASSERT_NE(window_, nullptr);
+    }
+    void TearDown() override {
+        if (window_) {
+            window_->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Prints from the preview, answering its print dialog with `choose` and then Print; returns
+    // the text of the message the preview shows after the job, if any.
+    QString print(const std::function<void(QPrintDialog*)>& choose) {
+        QString message;
+        answeringDialogs(
+            [&] { window_->findChild<QAction*>(QStringLiteral("print"))->trigger(); },
+            {[&](QDialog* dialog) {
+                 auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+                 printDialog->findChild<QComboBox*>(QStringLiteral("printers"))
+                     ->setCurrentText(queue().name());
+                 choose(printDialog);
+                 printDialog->accept();
+             },
+             readMessage(message)});
+        return message;
+    }
+
+    static void showOptions(QPrintDialog* dialog) {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) {
+                button->click();
+            }
+        }
+    }
+
+    const VoucherFile file_{{1, 2, 3, 4}};
+    PreviewWindow* window_ = nullptr;
+};
+
+struct QueueState {
+    const char* name;
+    friend void PrintTo(const QueueState& state, std::ostream* out) { *out << state.name; }
+    // The CUPS tools that put the queue in the state and take it out again; none for a queue
+    // that prints.
+    const char* enter;
+    const char* leave;
+    QString message;
+    int printedFiles;
+};
+
+class PrintingOnAQueueInAState : public PrintingFromThePreview,
+                                 public ::testing::WithParamInterface<QueueState> {};
+
+// A job the print system does not take is a failure the preview shows; a job a paused queue
+// holds prints when the queue resumes.
+TEST_P(PrintingOnAQueueInAState, ShowsAFailureOnlyWhenTheQueueDoesNotTakeTheJob) {
+    const QueueState& state = GetParam();
+    if (state.enter) {
+        ASSERT_TRUE(queue().control(QString::fromLatin1(state.enter)));
+    }
+    const QString message = print([](QPrintDialog*) {});
+    if (state.leave) {
+        ASSERT_TRUE(queue().control(QString::fromLatin1(state.leave)));
+    }
+
+    EXPECT_EQ(message, state.message);
+    EXPECT_EQ(queue().waitForPrintedFiles().size(), state.printedFiles)
+        << queue().logTail().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PrintingOnAQueueInAState,
+    ::testing::Values(QueueState{"Accepting", nullptr, nullptr, {}, 1},
+                      QueueState{"RefusingJobs", "cupsreject", "cupsaccept",
+                                 QStringLiteral("Não foi possível imprimir."), 0},
+                      QueueState{"Paused", "cupsdisable", "cupsenable", {}, 1}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct DialogChoice {
+    const char* name;
+    friend void PrintTo(const DialogChoice& choice, std::ostream* out) { *out << choice.name; }
+    int from;
+    int to;
+    int copies;
+    bool collate;
+    // The printed pages, a letter each: pages of one letter are alike, of two letters differ.
+    // (The queue's filters rewrite the fonts, so the page texts name no number.)
+    QString pattern;
+};
+
+class PrintChoices : public PrintingFromThePreview,
+                     public ::testing::WithParamInterface<DialogChoice> {};
+
+// The pages and copies chosen in the print dialog reach the printout: the queue makes the
+// copies.
+TEST_P(PrintChoices, PrintTheChosenPagesAndCopies) {
+    const DialogChoice& choice = GetParam();
+    ASSERT_EQ(print([&](QPrintDialog* dialog) {
+                  dialog->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+                  dialog->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(choice.from);
+                  dialog->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(choice.to);
+                  dialog->findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(choice.copies);
+                  dialog->findChild<QCheckBox*>(QStringLiteral("collate"))
+                      ->setChecked(choice.collate);
+              }),
+              QString());
+
+    const QStringList printed = queue().waitForPrintedFiles();
+    ASSERT_EQ(printed.size(), 1) << queue().logTail().toStdString();
+    QStringList texts;
+    QString pattern;
+    const int count = pdfInfo(printed[0], QStringLiteral("Pages")).toInt();
+    for (int page = 1; page <= count; ++page) {
+        const QString text = pdfPageText(printed[0], page);
+        if (!texts.contains(text)) {
+            texts << text;
+        }
+        pattern += QChar(static_cast<char16_t>(u'A' + texts.indexOf(text)));
+    }
+    EXPECT_EQ(pattern, choice.pattern);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PrintChoices,
+    ::testing::Values(DialogChoice{"CollatedCopies", 2, 3, 2, true, "ABAB"},
+                      DialogChoice{"OnePage", 3, 3, 1, true, "A"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Qt 6.4's dialog refuses whatever its "Pages" box holds, so the box is not offered.
+TEST_F(PrintingFromThePreview, OffersNoPagesBoxThatRefusesEveryEntry) {
+    bool offered = true;
+    answeringDialogs([&] { window_->findChild<QAction*>(QStringLiteral("print"))->trigger(); },
+                     {[&](QDialog* dialog) {
+                         auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+                         printDialog->findChild<QComboBox*>(QStringLiteral("printers"))
+                             ->setCurrentText(queue().name());
+                         showOptions(printDialog);
+                         offered = printDialog->findChild<QRadioButton*>(
+                                                  QStringLiteral("pagesRadioButton"))
+                                       ->isVisibleTo(printDialog);
+                         dialog->reject();
+                     }});
+    EXPECT_FALSE(offered);
+}
 
 }  // namespace

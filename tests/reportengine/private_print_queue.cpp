@@ -165,6 +165,10 @@ bool PrivatePrintQueue::run(const QString& program, const QStringList& arguments
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+bool PrivatePrintQueue::control(const QString& tool) {
+    return run(tool, {name()});
+}
+
 QStringList PrivatePrintQueue::waitForPrintedFiles() {
     const QDeadlineTimer deadline(kJobSeconds * 1000);
     QString pending;

@@ -25,6 +25,9 @@ public:
     QString server() const { return dir_.filePath(QStringLiteral("cups.sock")); }
     // Waits until the queue holds no job and returns the PDF files printed since the last call.
     QStringList waitForPrintedFiles();
+    // Runs a CUPS tool that takes the queue's name, such as cupsreject, cupsaccept,
+    // cupsdisable or cupsenable; returns whether it succeeded.
+    bool control(const QString& tool);
     // The end of the scheduler's error log, to explain a failure.
     QString logTail() const;
 
