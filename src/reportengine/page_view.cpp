@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "current_exception.h"
 #include "page_painter.h"
 
 namespace {
@@ -132,8 +133,8 @@ void PageView::paintEvent(QPaintEvent*) {
     // leave the paint event; it is tried again at the next paint.
     try {
         paintPage(painter, pageInView(), zoom_ * screenDpi());
-    } catch (const std::exception& error) {
+    } catch (...) {
         composedIndex_ = -1;
-        qWarning("The page %d cannot be shown: %s", current_ + 1, error.what());
+        qWarning("The page %d cannot be shown: %s", current_ + 1, currentExceptionText().c_str());
     }
 }

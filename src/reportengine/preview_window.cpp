@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "current_exception.h"
 #include "page_view.h"
 #include "pdf_export.h"
 #include "report_printing.h"
@@ -155,8 +156,8 @@ void PreviewWindow::runWithProgress(const QString& label, const QString& failure
             progress.setValue(finished);
             return !progress.wasCanceled();
         });
-    } catch (const std::exception& error) {
-        qWarning("%s: %s", qPrintable(failure), error.what());
+    } catch (...) {
+        qWarning("%s: %s", qPrintable(failure), currentExceptionText().c_str());
     }
     if (!done && !progress.wasCanceled()) {
         QMessageBox::warning(this, windowTitle(), failure);
