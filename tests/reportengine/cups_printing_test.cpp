@@ -311,6 +311,42 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogChoice{"OnePage", 3, 3, 1, true, "A"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// "Current page" prints the page the preview shows, as the same page chosen by number does.
+TEST_F(PrintingFromThePreview, CurrentPagePrintsThePageThePreviewShows) {
+    const QTemporaryDir dir;
+    int run = 0;
+    const auto printedSheet = [&](const std::function<void(QPrintDialog*)>& choose) {
+        EXPECT_EQ(print(choose), QString());
+        const QStringList printed = queue().waitForPrintedFiles();
+        EXPECT_EQ(printed.size(), 1) << queue().logTail().toStdString();
+        if (printed.size() != 1) {
+            return QImage();
+        }
+        EXPECT_EQ(pdfInfo(printed[0], QStringLiteral("Pages")), QStringLiteral("1"));
+        return renderPdfPage(printed[0], dir.filePath(QString::number(++run)));
+    };
+    const auto pageByNumber = [](int page) {
+        return [page](QPrintDialog* dialog) {
+            dialog->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+            dialog->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(page);
+            dialog->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(page);
+        };
+    };
+    for (int turn = 0; turn < 2; ++turn) {
+        window_->findChild<QAction*>(QStringLiteral("nextPage"))->trigger();
+    }
+
+    const QImage current = printedSheet([](QPrintDialog* dialog) {
+        dialog->findChild<QRadioButton*>(QStringLiteral("printCurrentPage"))->setChecked(true);
+    });
+    const QImage third = printedSheet(pageByNumber(3));
+    const QImage fourth = printedSheet(pageByNumber(4));
+
+    ASSERT_FALSE(current.isNull());
+    EXPECT_TRUE(current == third);
+    EXPECT_FALSE(current == fourth);
+}
+
 // Qt 6.4's dialog refuses whatever its "Pages" box holds, so the box is not offered.
 TEST_F(PrintingFromThePreview, OffersNoPagesBoxThatRefusesEveryEntry) {
     bool offered = true;
