@@ -71,6 +71,7 @@ const StoredVouchers& storedVouchers(int rows) {
     return tables.try_emplace(rows, rows).first->second;
 }
 
+// The form a benchmark argument names; its label says which.
 const LayoutDefinition& form(std::int64_t index) {
     switch (index) {
         case 0:
@@ -98,21 +99,29 @@ std::size_t heapInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
-// The heap a document holds, its rows read and paginated, for each stored row.
+// The heap a document holds for each stored row, its rows read and paginated, at 100,000 and
+// at 1,000,000 rows; `flatness` is the second over the first, 1 when a row costs the same
+// however many there are.
 void BM_DocumentMemory(benchmark::State& state) {
     const LayoutDefinition& layout = form(state.range(0));
-    const int rows = static_cast<int>(state.range(1));
-    const DataControl data = boundTo(storedVouchers(rows));
     state.SetLabel(layout.name.toStdString());
     // Once, unmeasured, so that the fonts and the shared pictures are loaded before.
     ReportDocument(layout, boundTo(storedVouchers(1)));
-    double held = 0;
-    for (auto _ : state) {
+    const auto bytesPerRow = [&layout](int rows) {
+        const DataControl data = boundTo(storedVouchers(rows));
         const std::size_t before = heapInUse();
         const ReportDocument document(layout, data);
-        held = static_cast<double>(heapInUse()) - static_cast<double>(before);
+        return (static_cast<double>(heapInUse()) - static_cast<double>(before)) / rows;
+    };
+    double few = 0;
+    double many = 0;
+    for (auto _ : state) {
+        few = bytesPerRow(100'000);
+        many = bytesPerRow(1'000'000);
     }
-    state.counters["bytes_per_row"] = held / rows;
+    state.counters["bytes_per_row_at_100000"] = few;
+    state.counters["bytes_per_row_at_1000000"] = many;
+    state.counters["flatness"] = many / few;
 }
 
 PreviewWindow* shownPreview() {
@@ -186,8 +195,8 @@ void BM_PreviewFirstPage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DocumentMemory)
-    ->ArgNames({"form", "rows"})
-    ->ArgsProduct({{0, 1, 2}, {100'000, 1'000'000}})
+    ->ArgName("form")
+    ->DenseRange(0, 2)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewFirstPage)
