@@ -1,33 +1,124 @@
-// "Gerar >" against the least that listing needs, and its emptying of the voucher table against
-// the least that emptying needs.
+// "Gerar >" against the least that emptying the table and listing the rows need, written
+// with SQLite and Qt alone; and its emptying of the voucher table against the least that
+// emptying needs.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
+#include <array>
 #include <stdexcept>
+#include <deque>
 
 #include "bench_window.h"
-#include "number_picture.h"
 #include "report_list_view.h"
 
 namespace {
 
-// The same rows as "Gerar >" makes, appended straight to the same widget and brought into
-// view once at the end.
-void appendAndScrollOnce(Form1& form, int count) {
-    VoucherListModel& rows = form.List1->items();
-    const std::array<QString, VoucherListModel::kSubItemCount> subItems{
-        form.Text3->text(), form.Text5->text(), form.Text6->text(), form.Text4->text()};
-    for (int number = 1; number <= count; ++number) {
-        rows.append({formatNumberPicture(number, QStringLiteral("0000")), subItems});
+// A connection of its own to a copy of the voucher database, with the engine's
+// synchronisation and the file's own rollback journal.
+class BareConnection {
+public:
+    explicit BareConnection(const std::string& path) {
+        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
+            throw std::runtime_error("cannot open " + path);
+        }
+        // As the engine opens a database: the schema read, every commit durable.
+        exec("SELECT count(*) FROM sqlite_schema");
+        exec("PRAGMA synchronous = FULL");
     }
-    form.List1->scrollTo(rows.index(rows.count() - 1, 0));
-    QCoreApplication::processEvents();
-}
+    ~BareConnection() { sqlite3_close(db_); }
+    BareConnection(const BareConnection&) = delete;
+    BareConnection& operator=(const BareConnection&) = delete;
+
+    void exec(const std::string& sql) {
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        }
+    }
+    // The least that emptying the table needs: one DELETE in a transaction of its own.
+    void empty() { exec("BEGIN IMMEDIATE; DELETE FROM Tabela; COMMIT"); }
+    // The rows of a stored batch of `count` numbers.
+    void fill(int count) {
+        exec("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < " +
+             std::to_string(count) + ") INSERT INTO Tabela SELECT x, 'a', 'b', 'c', 'd' FROM n");
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// The least a list of numbered rows needs: a text and four sub-items a row, one row appended
+// at a time, so that the view learns of each as it comes.
+class BareRows final : public QAbstractTableModel {
+public:
+    static constexpr int kSubItems = 4;
+
+    void append(QString text, const std::array<QString, kSubItems>& subItems) {
+        const int at = static_cast<int>(rows_.size());
+        beginInsertRows({}, at, at);
+        rows_.push_back({std::move(text), subItems});
+        endInsertRows();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 1 + kSubItems;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole) {
+            return {};
+        }
+        const Row& row = rows_[static_cast<std::size_t>(index.row())];
+        return index.column() == 0 ? row.text
+                                   : row.subItems[static_cast<std::size_t>(index.column() - 1)];
+    }
+
+private:
+    struct Row {
+        QString text;
+        std::array<QString, kSubItems> subItems;
+    };
+    std::deque<Row> rows_;  // grows in small blocks, never copied
+};
+
+// A shown list of the main window's list's size over BareRows, and a connection to a copy of
+// the voucher database.
+struct BareListing {
+    BareListing() : connection(database.path()) {
+        view.setModel(&rows);
+        view.setRootIsDecorated(false);
+        view.setUniformRowHeights(true);
+        view.resize(513, 117);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+
+    // Empties the table, lists the numbers 1 to count, each as four digits at least with the
+    // window's start texts, and brings the last into view once.
+    void generate(int count) {
+        connection.empty();
+        const std::array<QString, BareRows::kSubItems> subItems{
+            QStringLiteral("PREFEITURA DO MUNICÍPIO DE QUIRANDELO"), QString(), QString(),
+            QStringLiteral("R$ 2,00")};
+        for (int number = 1; number <= count; ++number) {
+            rows.append(QString::number(number).rightJustified(4, u'0'), subItems);
+        }
+        view.scrollTo(rows.index(count - 1, 0));
+        QCoreApplication::processEvents();
+    }
+
+    BenchDatabase database;
+    BareConnection connection;
+    BareRows rows;
+    QTreeView view;
+};
 
 // Times "Gerar >" for the given count; reports the heap it took per row.
 double timeGeneration(int count, double& bytesPerRow) {
@@ -40,13 +131,10 @@ double timeGeneration(int count, double& bytesPerRow) {
     return seconds;
 }
 
-// The same emptying, through "Gerar >" itself over a range without numbers, then the bare
-// listing: the two sides differ only in how the rows reach the list.
 double timeBareListing(int count) {
-    BenchWindow window;
+    BareListing listing;
     const auto start = Clock::now();
-    window.generate(1, 0);
-    appendAndScrollOnce(*window.form, count);
+    listing.generate(count);
     return secondsSince(start);
 }
 
@@ -88,36 +176,6 @@ BENCHMARK(BM_Listing)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// A connection of its own to the window's database file, with the engine's synchronisation.
-class BareConnection {
-public:
-    explicit BareConnection(const std::string& path) {
-        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
-            throw std::runtime_error("cannot open " + path);
-        }
-        // As the engine opens a database: the schema read, every commit durable.
-        exec("SELECT count(*) FROM sqlite_schema");
-        exec("PRAGMA synchronous = FULL");
-    }
-    ~BareConnection() { sqlite3_close(db_); }
-    BareConnection(const BareConnection&) = delete;
-    BareConnection& operator=(const BareConnection&) = delete;
-
-    void exec(const std::string& sql) {
-        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        }
-    }
-    // The rows of a stored batch of `count` numbers.
-    void fill(int count) {
-        exec("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < " +
-             std::to_string(count) + ") INSERT INTO Tabela SELECT x, 'a', 'b', 'c', 'd' FROM n");
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
 // Clear_table as "Gerar >" runs it, over a range without numbers so that nothing else takes
 // time, on a table that holds a stored batch of `stored` numbers; against the least that
 // emptying needs: one DELETE in a transaction of its own.
@@ -143,7 +201,7 @@ void BM_ClearTable(benchmark::State& state) {
         BareConnection connection(database.path());
         BareConnection(database.path()).fill(stored);
         const auto start = Clock::now();
-        connection.exec("BEGIN IMMEDIATE; DELETE FROM Tabela; COMMIT");
+        connection.empty();
         bare += secondsSince(start);
     }
     state.counters["bare_ms"] = 1000 * bare / static_cast<double>(state.iterations());

@@ -1,5 +1,6 @@
-// One Save_reg against a bare SQLite insert-and-commit of the same row on the same file; a
-// whole "Gravar >" against the same rows stored by a bare loop with the same pause; and one
+// One Save_reg against a bare SQLite insert-and-commit of the same row on the same file, and
+// against the same on a file in write-ahead mode, which is what durability costs at the
+// least; a whole "Gravar >" against the same rows stored by a bare loop with the same pause; and one
 // pass of "Gravar >" with many rows still listed.
 
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -24,11 +26,18 @@ void check(sqlite3* db, int result) {
 }
 
 // The least a program must do to store one row durably: a prepared insert, bound and run in a
-// transaction of its own, on a connection with the engine's synchronisation.
+// transaction of its own, on a connection with the engine's synchronisation. In the file's own
+// rollback journal a commit syncs the journal twice, its folder and the file; in write-ahead
+// mode it syncs the log once.
 class BareInsert {
 public:
-    explicit BareInsert(const std::string& path) {
+    enum class Journal { FileOwn, WriteAhead };
+
+    explicit BareInsert(const std::string& path, Journal journal = Journal::FileOwn) {
         check(db_, sqlite3_open(path.c_str(), &db_));
+        if (journal == Journal::WriteAhead) {
+            check(db_, sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr));
+        }
         check(db_, sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr));
         check(db_, sqlite3_prepare_v2(db_,
                                       "INSERT INTO Tabela (Num, Texto1, Texto2, Texto3, Texto4) "
@@ -65,29 +74,35 @@ void BM_SaveReg(benchmark::State& state) {
     BenchWindow window;
     window.form->Text7->setText(QStringLiteral("0001"));
     BareInsert bare(window.database.path());
+    BenchDatabase writeAheadFile;
+    BareInsert writeAhead(writeAheadFile.path(), BareInsert::Journal::WriteAhead);
     const std::string header = window.form->Text3->text().toStdString();
     const std::string value = window.form->Text4->text().toStdString();
     // In runs of rows, as in a batch: a commit of one connection makes the other read its
     // pages afresh, which a program that is the file's only writer does not pay at each row.
     constexpr int kRun = 20;
-    double saveReg = 0;
-    double bareSeconds = 0;
-    for (auto _ : state) {
+    const auto timeRun = [&](const std::function<void()>& store) {
         const auto start = Clock::now();
         for (int i = 0; i < kRun; ++i) {
-            window.form->Save_reg();
+            store();
         }
-        const double seconds = secondsSince(start);
+        return secondsSince(start);
+    };
+    double saveReg = 0;
+    double bareSeconds = 0;
+    double writeAheadSeconds = 0;
+    for (auto _ : state) {
+        const double seconds = timeRun([&] { window.form->Save_reg(); });
         saveReg += seconds;
         state.SetIterationTime(seconds / kRun);
-        const auto bareStart = Clock::now();
-        for (int i = 0; i < kRun; ++i) {
-            bare.store(1, header, value);
-        }
-        bareSeconds += secondsSince(bareStart);
+        bareSeconds += timeRun([&] { bare.store(1, header, value); });
+        writeAheadSeconds += timeRun([&] { writeAhead.store(1, header, value); });
     }
-    state.counters["bare_ms"] = 1000 * bareSeconds / kRun / static_cast<double>(state.iterations());
+    const double rows = kRun * static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = 1000 * bareSeconds / rows;
     state.counters["ratio"] = saveReg / bareSeconds;
+    state.counters["wal_ms"] = 1000 * writeAheadSeconds / rows;
+    state.counters["ratio_to_wal"] = saveReg / writeAheadSeconds;
 }
 
 BENCHMARK(BM_SaveReg)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,14 +1,11 @@
 // Pages of a voucher-weight layout to PDF and to 96-dpi images through the report engine,
-// each timed against a bare QPainter drawing the same items in the same run, so that every
-// figure is a ratio: time_ratio and bytes_ratio are engine / bare. The preview's first page
-// is timed against a bare window painting that page and against a bare read of the rows;
-// the document's memory is weighed at a few rows and at many. The 10,000-page PDF and image
-// cases run only when a filter names them (--benchmark_filter=10000).
+// each timed against a bare QPainter drawing the same page from plain data in the same run,
+// so that every figure is a ratio: time_ratio and bytes_ratio are engine / bare. The
+// preview's first page is timed against a bare window painting that page. The 10,000-page
+// PDF and image cases run only when a filter names them (--benchmark_filter=10000).
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <sqlite3.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <fstream>
 #include <functional>
 
@@ -24,95 +22,121 @@
 #include "pdf_export.h"
 #include "preview_window.h"
 #include "report.h"
+#include "qt_benchmarks.h"
 #include "report_document.h"
 #include "voucher_page.h"
 
 namespace {
 
-// The items of one page as plain drawing commands, taken once from the engine's first page;
-// the number texts are rewritten for each page as the bare painter goes.
-struct BareCommand {
-    enum Kind { Text, Rect, Line, Picture } kind;
-    QFont font;
-    QPointF from;
-    QPointF to;
-    QRectF rect;
-    double lineWidth = 0;
-    QString text;
-    bool isNumber = false;
-};
-
-struct BarePage {
-    std::vector<BareCommand> commands;
-    QImage image;
-};
-
-BarePage barePage(const DisplayList& page, const QString& firstNumber) {
-    BarePage bare;
-    const auto rectOf = [](const Box& b) {
-        return QRectF(b.left.count(), b.top.count(), b.width.count(), b.height.count());
-    };
-    for (const DisplayItem& item : page) {
-        if (const auto* text = std::get_if<TextItem>(&item)) {
-            for (const TextLine& line : text->lines) {
-                bare.commands.push_back(
-                    {.kind = BareCommand::Text,
-                     .font = text->font,
-                     .from = QPointF(text->origin.x.count() + line.x.count(),
-                                     text->origin.y.count() + line.baseline.count()),
-                     .text = line.text,
-                     .isNumber = line.text == firstNumber});
+// The voucher page drawn from its plain items with QPainter alone: texts in their boxes,
+// border and cut lines, frames and the emblem, `number` in the number's box. The texts are
+// broken into lines once, by QTextLayout, and each page draws the lines where they lie.
+class BarePainter {
+public:
+    BarePainter() : emblem_(QStringLiteral(EMBLEM_PATH)) {
+        for (const VoucherItem& item : voucherPageItems()) {
+            if (item.kind == VoucherItem::Kind::Text) {
+                addLines(item);
             }
-        } else if (const auto* rect = std::get_if<RectItem>(&item)) {
-            const double inset = rect->lineWidth.count() / 2.0;
-            bare.commands.push_back(
-                {.kind = BareCommand::Rect,
-                 .rect = rectOf(rect->box).adjusted(inset, inset, -inset, -inset),
-                 .lineWidth = static_cast<double>(rect->lineWidth.count())});
-        } else if (const auto* line = std::get_if<LineItem>(&item)) {
-            bare.commands.push_back({.kind = BareCommand::Line,
-                                     .from = QPointF(line->from.x.count(), line->from.y.count()),
-                                     .to = QPointF(line->to.x.count(), line->to.y.count()),
-                                     .lineWidth = static_cast<double>(line->lineWidth.count())});
-        } else if (const auto* image = std::get_if<ImageItem>(&item)) {
-            bare.commands.push_back({.kind = BareCommand::Picture, .rect = rectOf(image->box)});
-            bare.image = image->image;
         }
     }
-    return bare;
-}
 
-void paintBare(QPainter& painter, const BarePage& page, int number, double dpi) {
-    painter.save();
-    const double scale = Twips::deviceScale(dpi);
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QString numberText = QString::number(number).rightJustified(3, u'0');
-    for (const BareCommand& c : page.commands) {
-        switch (c.kind) {
-            case BareCommand::Text:
-                painter.setFont(c.font);
-                painter.setPen(Qt::black);
-                painter.drawText(c.from, c.isNumber ? numberText : c.text);
-                break;
-            case BareCommand::Rect:
-                painter.setPen(
-                    QPen(Qt::black, c.lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-                painter.setBrush(Qt::white);
-                painter.drawRect(c.rect);
-                break;
-            case BareCommand::Line:
-                painter.setPen(
-                    QPen(Qt::black, c.lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-                painter.drawLine(c.from, c.to);
-                break;
-            case BareCommand::Picture:
-                painter.drawImage(c.rect, page.image);
-                break;
+    void paint(QPainter& painter, int number, double dpi) const {
+        painter.save();
+        painter.scale(dpi / 1440, dpi / 1440);
+        painter.translate(kPageLeft, kPageTop);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPen thin(Qt::black, kThinLineTwips, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        for (const VoucherItem& item : voucherPageItems()) {
+            const QRectF box(item.box);
+            switch (item.kind) {
+                case VoucherItem::Kind::Text:
+                    painter.setPen(thin);
+                    drawBorder(painter, box, item.border);
+                    break;
+                case VoucherItem::Kind::Number:
+                    painter.setPen(thin);
+                    drawBorder(painter, box, item.border);
+                    painter.setFont(fontOf(item));
+                    painter.drawText(box, static_cast<int>(item.alignment),
+                                     QString::number(number).rightJustified(3, u'0'));
+                    break;
+                case VoucherItem::Kind::Frame: {
+                    const double width = kThinLineTwips * item.lineWeight;
+                    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap,
+                                        Qt::MiterJoin));
+                    painter.setBrush(Qt::white);
+                    painter.drawRect(box.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+                    break;
+                }
+                case VoucherItem::Kind::Line:
+                    painter.setPen(thin);
+                    painter.drawLine(box.topLeft(), box.topRight());
+                    break;
+                case VoucherItem::Kind::Picture:
+                    painter.drawImage(box, emblem_);
+                    break;
+            }
+        }
+        painter.setPen(Qt::black);
+        for (const Line& line : lines_) {
+            painter.setFont(line.font);
+            painter.drawText(line.baseline, line.text);
+        }
+        painter.restore();
+    }
+
+private:
+    struct Line {
+        QFont font;
+        QPointF baseline;
+        QString text;
+    };
+
+    static QFont fontOf(const VoucherItem& item) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(qRound(item.points * 20));
+        font.setBold(item.bold);
+        font.setItalic(item.italic);
+        font.setUnderline(item.underline);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return font;
+    }
+
+    void addLines(const VoucherItem& item) {
+        const QFont font = fontOf(item);
+        QTextLayout layout(item.text, font);
+        layout.beginLayout();
+        double top = item.box.top();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(item.box.width());
+            const double free = item.box.width() - line.naturalTextWidth();
+            const double left = item.box.left() + (item.alignment == Qt::AlignHCenter ? free / 2 : 0);
+            lines_.push_back({font, QPointF(left, top + line.ascent()),
+                              item.text.mid(line.textStart(), line.textLength()).trimmed()});
+            top += line.height();
+        }
+        layout.endLayout();
+    }
+
+    static void drawBorder(QPainter& painter, const QRectF& box, const VoucherItem::Sides& sides) {
+        if (sides.top) {
+            painter.drawLine(box.topLeft(), box.topRight());
+        }
+        if (sides.left) {
+            painter.drawLine(box.topLeft(), box.bottomLeft());
+        }
+        if (sides.right) {
+            painter.drawLine(box.topRight(), box.bottomRight());
+        }
+        if (sides.bottom) {
+            painter.drawLine(box.bottomLeft(), box.bottomRight());
         }
     }
-    painter.restore();
-}
+
+    QImage emblem_;
+    std::vector<Line> lines_;
+};
 
 long residentKb() {
     std::ifstream statm("/proc/self/statm");
@@ -126,14 +150,11 @@ struct Fixture {
     explicit Fixture(int pages)
         : vouchers(pages),
           layout(voucherPageLayout()),
-          data{.DatabaseName = vouchers.path(), .RecordSource = kPrintQuery} {
-        const ReportDocument document(layout, data);
-        bare = barePage(document.page(0), QStringLiteral("001"));
-    }
+          data{.DatabaseName = vouchers.path(), .RecordSource = kPrintQuery} {}
     NumberedVouchers vouchers;
     LayoutDefinition layout;
     DataControl data;
-    BarePage bare;
+    BarePainter bare;
 };
 
 void writeBarePdf(const Fixture& fixture, int pages, const QString& path) {
@@ -145,7 +166,7 @@ void writeBarePdf(const Fixture& fixture, int pages, const QString& path) {
         if (page > 0) {
             writer.newPage();
         }
-        paintBare(painter, fixture.bare, page + 1, writer.resolution());
+        fixture.bare.paint(painter, page + 1, writer.resolution());
     }
 }
 
@@ -156,7 +177,7 @@ void paintBareImages(const Fixture& fixture, int pages, QImage& image) {
     for (int page = 0; page < pages; ++page) {
         image.fill(Qt::white);
         QPainter painter(&image);
-        paintBare(painter, fixture.bare, page + 1, kScreenDpi);
+        fixture.bare.paint(painter, page + 1, kScreenDpi);
     }
 }
 
@@ -245,8 +266,8 @@ void BM_ImagePages(benchmark::State& state) {
 // A bare top-level window that paints one page on a grey desk, as the preview shows it.
 class BarePageWindow : public QWidget {
 public:
-    BarePageWindow(const BarePage& page, const SheetSize& sheet, double dpi)
-        : page_(page), sheet_(sheet.width.toDevice(dpi), sheet.height.toDevice(dpi)), dpi_(dpi) {}
+    BarePageWindow(const BarePainter& page, double dpi)
+        : page_(page), sheet_(QPageSize(QPageSize::A4).sizePoints() * (dpi / 72)), dpi_(dpi) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -256,11 +277,11 @@ protected:
         painter.fillRect(QRectF(corner, sheet_), Qt::white);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(corner);
-        paintBare(painter, page_, 1, dpi_);
+        page_.paint(painter, 1, dpi_);
     }
 
 private:
-    const BarePage& page_;
+    const BarePainter& page_;
     QSizeF sheet_;
     double dpi_;
 };
@@ -279,22 +300,9 @@ void closeAndDelete(QWidget* window) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The print query stepped through to its end over its own read-only connection, nothing
-// kept: the least that reading the rows can cost.
-void bareRead(const DataControl& data) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(data.DatabaseName.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, data.RecordSource.toUtf8().constData(), -1, &statement, nullptr);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-}
-
-// From Show to the preview window with its first page painted, against two references
-// taken in turn with it: a bare window created, shown and painting the same page at the
-// same size and zoom; and a bare read of the same rows.
+// From Show to the preview window with its first page painted, against a bare window
+// created, shown and painting the same page at the same size and zoom, taken in turn with it.
+// The first page against a bare read of the rows is weighed on the program's own forms.
 void BM_PreviewFirstPage(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     const Fixture fixture(rows);
@@ -321,8 +329,7 @@ void BM_PreviewFirstPage(benchmark::State& state) {
                            [&] {
                                BarePageWindow* window = nullptr;
                                const double seconds = secondsOf([&] {
-                                   window = new BarePageWindow(fixture.bare,
-                                                               sheetSize(fixture.layout.page), dpi);
+                                   window = new BarePageWindow(fixture.bare, dpi);
                                    window->setAttribute(Qt::WA_DeleteOnClose);
                                    window->resize(windowSize);
                                    window->show();
@@ -330,41 +337,11 @@ void BM_PreviewFirstPage(benchmark::State& state) {
                                });
                                closeAndDelete(window);
                                return seconds;
-                           },
-                           [&] { return secondsOf([&] { bareRead(fixture.data); }); }});
+                           }});
     const double runs = static_cast<double>(state.iterations());
     state.counters["first_page_ms"] = totals[0] * 1000 / runs;
     state.counters["bare_window_ms"] = totals[1] * 1000 / runs;
-    state.counters["bare_read_ms"] = totals[2] * 1000 / runs;
     state.counters["ratio_to_bare_window"] = totals[0] / totals[1];
-    state.counters["ratio_to_bare_read"] = totals[0] / totals[2];
-}
-
-std::size_t heapInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
-
-// The heap a document holds, rows read and paginated, at 3 rows and at 100,000 rows of the
-// print query. Each document is built after the other has been freed, once the fonts and
-// the engine's shared pictures are loaded, so that only what the document keeps is counted.
-void BM_DocumentMemory(benchmark::State& state) {
-    const Fixture few(3);
-    const Fixture many(100000);
-    const auto heldKb = [](const Fixture& fixture) {
-        const std::size_t before = heapInUse();
-        const ReportDocument document(fixture.layout, fixture.data);
-        return (static_cast<double>(heapInUse()) - static_cast<double>(before)) / 1024;
-    };
-    double fewKb = 0;
-    double manyKb = 0;
-    for (auto _ : state) {
-        fewKb = heldKb(few);
-        manyKb = heldKb(many);
-    }
-    state.counters["held_kb_at_3"] = fewKb;
-    state.counters["held_kb_at_100000"] = manyKb;
-    state.counters["growth_mb"] = (manyKb - fewKb) / 1024;
 }
 
 BENCHMARK(BM_PdfPages)
@@ -388,15 +365,10 @@ BENCHMARK(BM_PreviewFirstPage)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(6);
-BENCHMARK(BM_DocumentMemory)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
     std::vector<char*> arguments(argv, argv + argc);
     const bool filtered = std::any_of(arguments.begin(), arguments.end(), [](const char* a) {
         return std::string_view(a).starts_with("--benchmark_filter");
@@ -405,9 +377,5 @@ int main(int argc, char** argv) {
     if (!filtered) {
         arguments.push_back(quick.data());
     }
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(static_cast<int>(arguments.size()), arguments.data());
 }

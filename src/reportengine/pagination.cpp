@@ -48,10 +48,21 @@ SectionRoles rolesOf(const std::vector<Section>& sections) {
     return roles;
 }
 
+// What a run of pages takes, counted without keeping it.
+struct PageCount {
+    std::size_t pages = 0;
+    std::size_t bands = 0;
+
+    void beginPage() { ++pages; }
+    void add(const PlacedBand&) { ++bands; }
+};
+
+// Places bands into `Pages`: a PageList, or a PageCount that only counts them.
+template <typename Pages>
 class Paginator {
 public:
-    Paginator(const LayoutDefinition& layout, const SectionRoles& roles)
-        : layout_(layout), roles_(roles) {
+    Paginator(const LayoutDefinition& layout, const SectionRoles& roles, Pages& pages)
+        : layout_(layout), roles_(roles), pages_(pages) {
         const Twips footerHeight =
             roles.pageFooter ? layout.sections[*roles.pageFooter].height : Twips{};
         pageFooterTop_ = sheetSize(layout.page).height - layout.page.margins.bottom - footerHeight;
@@ -60,7 +71,7 @@ public:
     void place(std::size_t section, std::uint32_t row) {
         const Section& band = layout_.sections[section];
         const bool takesRoom = band.height > Twips{};
-        if (pages_.empty()) {
+        if (!pageBegun_) {
             beginPage(row);
         } else if (takesRoom && roomTaken_ &&
                    (newPagePending_ || y_ + band.height > pageFooterTop_)) {
@@ -77,16 +88,16 @@ public:
         newPagePending_ = newPagePending_ || band.newPageAfter;
     }
 
-    PageList finish() {
-        if (!pages_.empty()) {
+    void finish() {
+        if (pageBegun_) {
             endPage();
         }
-        return std::move(pages_);
     }
 
 private:
     void beginPage(std::uint32_t row) {
         pages_.beginPage();
+        pageBegun_ = true;
         y_ = layout_.page.margins.top;
         roomTaken_ = false;
         newPagePending_ = false;
@@ -109,35 +120,22 @@ private:
     const LayoutDefinition& layout_;
     const SectionRoles& roles_;
     Twips pageFooterTop_;
-    PageList pages_;
+    Pages& pages_;
+    bool pageBegun_ = false;
     Twips y_;
     std::uint32_t lastRow_ = 0;
     bool roomTaken_ = false;  // a band other than the page header has taken room
     bool newPagePending_ = false;
 };
 
-}  // namespace
-
-Page PageList::at(std::size_t index) const {
-    const std::size_t start = pageStarts_.at(index);
-    const std::size_t end = index + 1 < size() ? pageStarts_[index + 1] : bands_.size();
-    return {std::span(bands_).subspan(start, end - start)};
-}
-
-PageList paginate(const LayoutDefinition& layout, const RecordSet& records) {
-    if (records.rowCount() > std::numeric_limits<std::uint32_t>::max()) {
-        throw DataSourceError(
-            QStringLiteral("A fonte de dados do relatório tem registros demais."));
-    }
+// Places every row's bands in order into `pages`.
+template <typename Pages>
+void placeRows(const LayoutDefinition& layout, const SectionRoles& roles,
+               const std::vector<std::size_t>& groupColumns, const RecordSet& records,
+               Pages& pages) {
     const auto rowCount = static_cast<std::uint32_t>(records.rowCount());
-    const SectionRoles roles = rolesOf(layout.sections);
-    std::vector<std::size_t> groupColumns;
-    for (const std::size_t header : roles.groupHeaders) {
-        groupColumns.push_back(records.columnIndex(layout.sections[header].groupField));
-    }
     const std::size_t levels = roles.groupHeaders.size();
-
-    Paginator paginator(layout, roles);
+    Paginator paginator(layout, roles, pages);
     const auto closeGroups = [&](std::size_t fromLevel, std::uint32_t lastRow) {
         for (std::size_t level = levels; level-- > fromLevel;) {
             if (roles.groupFooters[level]) {
@@ -164,5 +162,38 @@ PageList paginate(const LayoutDefinition& layout, const RecordSet& records) {
     if (rowCount > 0) {
         closeGroups(0, rowCount - 1);
     }
-    return paginator.finish();
+    paginator.finish();
+}
+
+}  // namespace
+
+Page PageList::at(std::size_t index) const {
+    const std::size_t start = pageStarts_.at(index);
+    const std::size_t end = index + 1 < size() ? pageStarts_[index + 1] : bands_.size();
+    return {std::span(bands_).subspan(start, end - start)};
+}
+
+void PageList::reserve(std::size_t pages, std::size_t bands) {
+    pageStarts_.reserve(pages);
+    bands_.reserve(bands);
+}
+
+PageList paginate(const LayoutDefinition& layout, const RecordSet& records) {
+    if (records.rowCount() > std::numeric_limits<std::uint32_t>::max()) {
+        throw DataSourceError(
+            QStringLiteral("A fonte de dados do relatório tem registros demais."));
+    }
+    const SectionRoles roles = rolesOf(layout.sections);
+    std::vector<std::size_t> groupColumns;
+    for (const std::size_t header : roles.groupHeaders) {
+        groupColumns.push_back(records.columnIndex(layout.sections[header].groupField));
+    }
+    // Counting first costs a pass over the rows, far less than copying a growing block of
+    // bands over and over, which took most of a long run's time.
+    PageCount count;
+    placeRows(layout, roles, groupColumns, records, count);
+    PageList pages;
+    pages.reserve(count.pages, count.bands);
+    placeRows(layout, roles, groupColumns, records, pages);
+    return pages;
 }

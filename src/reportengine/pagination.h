@@ -31,6 +31,9 @@ public:
     // Valid while the list lives. Throws std::out_of_range for a page the list does not have.
     Page at(std::size_t index) const;
 
+    // Room for a run's pages and bands, counted beforehand: a long run then never copies
+    // its bands to a larger block as it grows, nor keeps the unused room a growing block has.
+    void reserve(std::size_t pages, std::size_t bands);
     void beginPage() { pageStarts_.push_back(bands_.size()); }
     // Adds a band to the last page begun.
     void add(const PlacedBand& band) { bands_.push_back(band); }
