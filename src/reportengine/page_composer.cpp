@@ -143,7 +143,7 @@ std::vector<PageComposer::Entry> PageComposer::bandEntries(const Section& sectio
         items.clear();
     };
     for (const Control& control : section.controls) {
-        if (!std::visit([](const auto& c) { return c.visible; }, control)) {
+        if (!isVisible(control)) {
             continue;
         }
         std::visit(

@@ -1,5 +1,6 @@
 #include "pagination.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -66,6 +67,13 @@ public:
         const Twips footerHeight =
             roles.pageFooter ? layout.sections[*roles.pageFooter].height : Twips{};
         pageFooterTop_ = sheetSize(layout.page).height - layout.page.margins.bottom - footerHeight;
+        // A band that takes no room and draws nothing leaves no mark on its page, yet a long
+        // run would hold it for every row.
+        for (const Section& band : layout.sections) {
+            leavesAMark_.push_back(band.height > Twips{} ||
+                                   std::any_of(band.controls.begin(), band.controls.end(),
+                                               isVisible));
+        }
     }
 
     void place(std::size_t section, std::uint32_t row) {
@@ -114,13 +122,16 @@ private:
     }
 
     void add(std::size_t section, std::uint32_t row, Twips top) {
-        pages_.add({static_cast<std::uint32_t>(section), row, top});
+        if (leavesAMark_[section]) {
+            pages_.add({static_cast<std::uint32_t>(section), row, top});
+        }
     }
 
     const LayoutDefinition& layout_;
     const SectionRoles& roles_;
     Twips pageFooterTop_;
     Pages& pages_;
+    std::vector<bool> leavesAMark_;  // by section
     bool pageBegun_ = false;
     Twips y_;
     std::uint32_t lastRow_ = 0;

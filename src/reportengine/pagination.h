@@ -46,7 +46,8 @@ private:
 // Turns the rows into pages: group headers at each new value of their field, group footers
 // after each run, a detail band per row, bands one below the other from the top margin; a
 // band that does not fit begins a new page, as does the next band that takes room after one
-// marked "new page after". Bands of height 0 take no room. No rows give no pages.
+// marked "new page after". Bands of height 0 take no room; those that draw nothing either are
+// not kept. No rows give no pages.
 // Throws DataSourceError when a grouping field names no column of the rows, or when there
 // are more rows than a band can name.
 PageList paginate(const LayoutDefinition& layout, const RecordSet& records);

@@ -31,17 +31,11 @@ Pages paginated(const LayoutDefinition& layout, const std::vector<long long>& nu
     return pages;
 }
 
-// One page per number: header at the top margin, the 0-high bands right under it, and the
-// page header and footer (0 high) at the top and bottom margins.
-std::vector<Band> numberPage(std::vector<std::size_t> detailRows) {
-    std::vector<Band> bands{{"PageHeader", detailRows.front(), 720},
-                            {"ghNum", detailRows.front(), 720}};
-    for (const std::size_t row : detailRows) {
-        bands.push_back({"Detail", row, 15750});
-    }
-    bands.push_back({"GroupFooter1", detailRows.back(), 15750});
-    bands.push_back({"PageFooter", detailRows.back(), 16838 - 550});
-    return bands;
+// One page per number: its group header at the top margin, the number's rows under it. The
+// page header, detail, group footer and page footer take no room and draw nothing, so no page
+// keeps them.
+std::vector<Band> numberPage(std::size_t firstRow) {
+    return {{"ghNum", firstRow, 720}};
 }
 
 struct Case {
@@ -51,6 +45,14 @@ struct Case {
     std::vector<long long> numbers;
     Pages expected;
 };
+
+// The page-per-number layout whose detail band, still 0 high, prints a mark.
+LayoutDefinition markedDetailLayout() {
+    LayoutDefinition layout = pagePerNumberLayout();
+    layout.sections[2].controls.push_back(
+        Line{.name = QStringLiteral("Mark"), .from = {0_tw, 0_tw}, .to = {100_tw, 0_tw}});
+    return layout;
+}
 
 class Pagination : public ::testing::TestWithParam<Case> {};
 
@@ -63,11 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"GroupHeaderPerDistinctNumberAndNoTrailingBlankPage",
                            pagePerNumberLayout(),
                            {1, 2, 3},
-                           {numberPage({0}), numberPage({1}), numberPage({2})}},
+                           {numberPage(0), numberPage(1), numberPage(2)}},
                       Case{"RepeatedNumberIsOneGroupOnOnePage",
                            pagePerNumberLayout(),
                            {4, 4, 5},
-                           {numberPage({0, 1}), numberPage({2})}},
+                           {numberPage(0), numberPage(2)}},
+                      Case{"ZeroHighBandThatDrawsIsKept",
+                           markedDetailLayout(),
+                           {4, 4},
+                           {{{"ghNum", 0, 720}, {"Detail", 0, 15750}, {"Detail", 1, 15750}}}},
                       Case{"TwoBandsPerLandscapePageAndTheOddOneAlone",
                            twoBandsPerPageLayout(),
                            {1, 2, 3, 4, 5},

@@ -90,3 +90,7 @@ struct DataControl {
 };
 
 using Control = std::variant<Label, Field, Shape, Line, Image, DataControl>;
+
+inline bool isVisible(const Control& control) {
+    return std::visit([](const auto& c) { return c.visible; }, control);
+}
