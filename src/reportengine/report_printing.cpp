@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "cups_submission.h"
-
 #include "page_painter.h"
 
 std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage) {
