@@ -2,12 +2,35 @@
 
 #include <QDir>
 #include <QPageRanges>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTemporaryFile>
-#include <optional>
+#include <algorithm>
 
 #include "cups_submission.h"
 #include "page_painter.h"
+
+namespace {
+
+// Puts a copy of the finished file at the path in one step: until then a file already there
+// stays as it was.
+bool replaceFile(const QString& path, const QString& finished) {
+    QFile source(finished);
+    QSaveFile target(path);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    constexpr qint64 kChunk = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kChunk);
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
+            return false;
+        }
+    }
+    return target.commit();
+}
+
+}  // namespace
 
 std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage) {
     if (printer.printRange() == QPrinter::CurrentPage) {
@@ -24,7 +47,11 @@ std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int current
     return pages;
 }
 
-std::vector<int> printSequence(const std::vector<int>& pages, int copies, bool collate) {
+std::vector<int> printSequence(std::vector<int> pages, int copies, bool collate,
+                               QPrinter::PageOrder order) {
+    if (order == QPrinter::LastPageFirst) {
+        std::reverse(pages.begin(), pages.end());
+    }
     std::vector<int> sequence;
     if (collate) {
         for (int copy = 0; copy < copies; ++copy) {
@@ -56,28 +83,27 @@ bool printReport(const ReportDocument& document, QPrinter& printer, const std::v
     }
     // A driver that makes copies itself gets each page once.
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    const std::vector<int> sequence = printSequence(pages, copies, printer.collateCopies());
-
-    // A job for a print queue is written to a file of its own and handed to the queue only
-    // when whole, so that a cancelled or failed job prints nothing and the queue's answer is
-    // known. The file's name must not end in ".pdf": the printer would trade its print
-    // engine, and the job options of its dialog, for a plain PDF writer.
-    std::optional<QTemporaryFile> spool;
-    if (printer.outputFormat() == QPrinter::NativeFormat) {
-        spool.emplace(QDir::temp().filePath(QStringLiteral("print-job-XXXXXX")));
-        if (!spool->open()) {
-            return false;
-        }
-        printer.setOutputFileName(spool->fileName());
+    const std::vector<int> sequence =
+        printSequence(pages, copies, printer.collateCopies(), printer.pageOrder());
+    if (sequence.empty()) {
+        return false;
     }
-    const auto backToTheQueue = qScopeGuard([&] {
-        if (spool) {
-            printer.setOutputFileName({});
-        }
-    });
+
+    // The job is written to a spool file of its own and delivered only when whole, so that a
+    // cancelled or failed job prints nothing, leaves no partial file where the operator chose
+    // one, and the queue's answer is known. The spool's name must not end in ".pdf": a queue's
+    // printer would trade its print engine, and the job options of its dialog, for a plain
+    // PDF writer.
+    QTemporaryFile spool(QDir::temp().filePath(QStringLiteral("print-job-XXXXXX")));
+    if (!spool.open()) {
+        return false;
+    }
+    const QString destination = printer.outputFileName();
+    printer.setOutputFileName(spool.fileName());
+    const auto backToTheDestination = qScopeGuard([&] { printer.setOutputFileName(destination); });
 
     QPainter painter;
-    if (sequence.empty() || !painter.begin(&printer)) {
+    if (!painter.begin(&printer)) {
         return false;
     }
     const int total = static_cast<int>(sequence.size());
@@ -92,5 +118,9 @@ bool printReport(const ReportDocument& document, QPrinter& printer, const std::v
             return false;
         }
     }
-    return painter.end() && (!spool || submitToQueue(printer, spool->fileName()));
+    if (!painter.end()) {
+        return false;
+    }
+    return destination.isEmpty() ? submitToQueue(printer, spool.fileName())
+                                 : replaceFile(destination, spool.fileName());
 }

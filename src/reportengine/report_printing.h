@@ -11,8 +11,9 @@
 std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage);
 
 // The order in which the pages go to the printer to make the copies: collated, the whole set
-// once per copy; uncollated, each page copies times in a row.
-std::vector<int> printSequence(const std::vector<int>& pages, int copies, bool collate);
+// once per copy; uncollated, each page copies times in a row; last page first when asked.
+std::vector<int> printSequence(std::vector<int> pages, int copies, bool collate,
+                               QPrinter::PageOrder order);
 
 // Puts the sheet, its orientation and its margins on the printer, with the sheet's corner as
 // the origin. Returns false when the printer cannot take a sheet of that size.
@@ -21,8 +22,9 @@ bool setSheet(QPrinter& printer, const QPageLayout& sheet);
 // Prints the pages on the printer as one job bearing the print job name, on the document's
 // own sheet whatever the printer or its dialog was left with: a print queue is asked for that
 // sheet in terms that outrank its own defaults. The printer's copies are made here when its
-// driver cannot. After each page, keepGoing(printed, total) may cancel the job. A job for a
-// print queue reaches it only whole. Returns false when the job failed, was cancelled, or was
-// not taken by the print system.
+// driver cannot. After each page, keepGoing(printed, total) may cancel the job. A job reaches
+// its print queue, or the file the printer names, only whole: a cancelled or failed job leaves
+// nothing, and a file it was to replace stays as it was. Returns false when the job failed, was
+// cancelled, or was not taken by the print system.
 bool printReport(const ReportDocument& document, QPrinter& printer, const std::vector<int>& pages,
                  const std::function<bool(int printed, int total)>& keepGoing);

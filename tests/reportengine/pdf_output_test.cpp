@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QPageRanges>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <functional>
+#include <utility>
 
 #include "pdf_export.h"
 #include "pdf_tools.h"
@@ -95,9 +99,42 @@ TEST_F(PdfOutput, PrintJobTakesTheChosenPagesAndCopiesOnTheLayoutsSheet) {
     }
 }
 
-TEST_F(PdfOutput, CancellingAnExportLeavesNoFile) {
-    EXPECT_FALSE(writePdf(document, pdf, [](int written, int) { return written < 2; }));
-    EXPECT_FALSE(QFile::exists(pdf));
+// Saving and printing to a file alike: a job cancelled after its first page leaves no partial
+// file, and a file that lay at the path before stays as it was.
+TEST_F(PdfOutput, ACancelledJobLeavesThePathAsItWas) {
+    const auto afterOnePage = [](int done, int) { return done < 1; };
+    const std::pair<const char*, std::function<bool()>> jobs[] = {
+        {"save as PDF", [&] { return writePdf(document, pdf, afterOnePage); }},
+        {"print to file",
+         [&] {
+             QPrinter printer(QPrinter::HighResolution);
+             printer.setOutputFormat(QPrinter::PdfFormat);
+             printer.setOutputFileName(pdf);
+             return printReport(document, printer, {0, 1, 2}, afterOnePage);
+         }},
+    };
+    for (const auto& [job, run] : jobs) {
+        for (const QByteArray& earlier : {QByteArray(), QByteArray("an earlier file")}) {
+            SCOPED_TRACE(std::string(job) + (earlier.isEmpty() ? ", no file" : ", a file"));
+            QFile::remove(pdf);
+            if (!earlier.isEmpty()) {
+                QFile atThePath(pdf);
+                ASSERT_TRUE(atThePath.open(QIODevice::WriteOnly));
+                atThePath.write(earlier);
+            }
+
+            EXPECT_FALSE(run());
+
+            QFile left(pdf);
+            EXPECT_EQ(left.exists(), !earlier.isEmpty());
+            if (left.open(QIODevice::ReadOnly)) {
+                EXPECT_TRUE(left.readAll() == earlier) << "the file at the path was changed";
+            }
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+                      earlier.isEmpty() ? 0 : 1)
+                << "a partial file beside the path";
+        }
+    }
 }
 
 }  // namespace

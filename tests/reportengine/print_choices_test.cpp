@@ -39,25 +39,35 @@ struct Copies {
     std::vector<int> pages;
     int copies;
     bool collate;
+    QPrinter::PageOrder order;
     std::vector<int> sequence;
     friend void PrintTo(const Copies& c, std::ostream* out) { *out << c.name; }
 };
 
+constexpr auto kFirst = QPrinter::FirstPageFirst;
+constexpr auto kLast = QPrinter::LastPageFirst;
+
 class PrintSequence : public ::testing::TestWithParam<Copies> {};
 
 TEST_P(PrintSequence, MakesTheCopiesInTheChosenOrder) {
-    EXPECT_EQ(printSequence(GetParam().pages, GetParam().copies, GetParam().collate),
-              GetParam().sequence);
+    EXPECT_EQ(
+        printSequence(GetParam().pages, GetParam().copies, GetParam().collate, GetParam().order),
+        GetParam().sequence);
 }
 
 // One copy is also what a driver that makes the copies itself is given.
 INSTANTIATE_TEST_SUITE_P(
     Dialog, PrintSequence,
     ::testing::Values(
-        Copies{"CollatedSetAfterSet", {1, 2}, 2, true, {1, 2, 1, 2}},
-        Copies{"UncollatedEachPageCopiesTimesInARow", {0, 4}, 3, false, {0, 0, 0, 4, 4, 4}},
-        Copies{"OneCopyEachPageOnce", {1, 2}, 1, false, {1, 2}},
-        Copies{"NoPagesNothing", {}, 2, true, {}}),
+        Copies{"CollatedSetAfterSet", {1, 2}, 2, true, kFirst, {1, 2, 1, 2}},
+        Copies{"UncollatedEachPageCopiesTimesInARow", {0, 4}, 3, false, kFirst, {0, 0, 0, 4, 4, 4}},
+        Copies{"OneCopyEachPageOnce", {1, 2}, 1, false, kFirst, {1, 2}},
+        Copies{"NoPagesNothing", {}, 2, true, kFirst, {}},
+        Copies{
+            "ReverseCollatedSetAfterSetLastFirst", {0, 1, 2}, 2, true, kLast, {2, 1, 0, 2, 1, 0}},
+        Copies{
+            "ReverseUncollatedLastPageCopiesFirst", {0, 1, 2}, 2, false, kLast, {2, 2, 1, 1, 0, 0}},
+        Copies{"ReverseOneCopy", {3, 4}, 1, true, kLast, {4, 3}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
