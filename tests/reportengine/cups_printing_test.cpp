@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,8 +22,8 @@
 #include <functional>
 #include <memory>
 
-#include "pdf_tools.h"
 #include "page_view.h"
+#include "pdf_tools.h"
 #include "preview_window.h"
 #include "private_print_queue.h"
 #include "qstring_printer.h"
@@ -48,10 +50,10 @@ QRect inkBox(const QImage& image) {
     return box;
 }
 
-QImage renderPdfPage(const QString& pdf, const QString& imageBase) {
+QImage renderPdfPage(const QString& pdf, int page, const QString& imageBase) {
     runPdfTool(QStringLiteral("pdftoppm"),
                {QStringLiteral("-r"), QString::number(kDotsPerInch), QStringLiteral("-f"),
-                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                QString::number(page), QStringLiteral("-l"), QString::number(page),
                 QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, imageBase});
     return QImage(imageBase + QStringLiteral(".png"));
 }
@@ -117,7 +119,7 @@ TEST_P(PrintingOnAQueue, PrintsTheFormOnA4AsThePreviewShowsIt) {
     EXPECT_EQ(pdfInfo(printed[0], QStringLiteral("Page size")),
               QStringLiteral("595 x 842 pts (A4)"));
     const QTemporaryDir dir;
-    const QImage sheet = renderPdfPage(printed[0], dir.filePath(QStringLiteral("printed")))
+    const QImage sheet = renderPdfPage(printed[0], 1, dir.filePath(QStringLiteral("printed")))
                              .transformed(QTransform().rotate(GetParam().turnedDegrees));
     const SheetSize size = sheetSize(document.pageSettings());
     const QImage preview = renderPage(
@@ -139,6 +141,62 @@ INSTANTIATE_TEST_SUITE_P(Forms, PrintingOnAQueue,
                          ::testing::Values(Form{"Portrait", pagePerNumberLayout, 0},
                                            Form{"Landscape", twoBandsPerPageLayout, 90}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+class PrintJobs : public OnThePrivateQueue<::testing::Test> {};
+
+// A job reaches the queue only whole and taken, and its spool file goes with it: whether the job
+// printed, was refused or was cancelled, it leaves nothing in the temporary folder.
+TEST_F(PrintJobs, OnlyAWholeJobReachesTheQueueAndNoSpoolFileOutlivesIt) {
+    struct Case {
+        const char* name;
+        // The CUPS tools that put the queue in a state and take it out again.
+        const char* enter;
+        const char* leave;
+        int cancelAfterPages;  // 0: never
+        bool printed;
+    };
+    const Case cases[] = {
+        {"printed", nullptr, nullptr, 0, true},
+        {"refused", "cupsreject", "cupsaccept", 0, false},
+        {"cancelled after its first page", nullptr, nullptr, 1, false},
+    };
+    const VoucherFile file({1, 2, 3});
+    const ReportDocument document(pagePerNumberLayout(), DataControl{.DatabaseName = file.path(),
+                                                                     .RecordSource = kPrintQuery});
+    const QTemporaryDir temporary;
+    const QByteArray systemTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    const auto backToTheSystemTemporary = qScopeGuard([&] {
+        if (systemTemporary.isNull()) {
+            qunsetenv("TMPDIR");
+        } else {
+            qputenv("TMPDIR", systemTemporary);
+        }
+    });
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.enter) {
+            ASSERT_TRUE(queue().control(QString::fromLatin1(c.enter)));
+        }
+        const int lastJob = queue().lastJobId();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(queue().name());
+        const bool printed = printReport(document, printer, {0, 1, 2}, [&](int done, int) {
+            return c.cancelAfterPages == 0 || done < c.cancelAfterPages;
+        });
+        if (c.leave) {
+            ASSERT_TRUE(queue().control(QString::fromLatin1(c.leave)));
+        }
+
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_EQ(queue().lastJobId() != lastJob, c.printed) << "a job reached the queue";
+        EXPECT_EQ(queue().waitForPrintedFiles().size(), c.printed ? 1 : 0);
+        EXPECT_EQ(QDir(temporary.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
+    }
+}
 
 // Runs an action that opens modal dialogs and answers each as it opens with the next answer;
 // a progress dialog is left alone.
@@ -179,7 +237,8 @@ protected:
         report->dataControl().RecordSource = kPrintQuery;
         report->Show();
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* window = qobject_cast<PreviewWindow*>(widget); window && window->isVisible()) {
+            if (auto* window = qobject_cast<PreviewWindow*>(widget);
+                window && window->isVisible()) {
                 window_ = window;
             }
         }
@@ -196,17 +255,41 @@ protected:
     // the text of the message the preview shows after the job, if any.
     QString print(const std::function<void(QPrintDialog*)>& choose) {
         QString message;
-        answeringDialogs(
-            [&] { window_->findChild<QAction*>(QStringLiteral("print"))->trigger(); },
-            {[&](QDialog* dialog) {
-                 auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
-                 printDialog->findChild<QComboBox*>(QStringLiteral("printers"))
-                     ->setCurrentText(queue().name());
-                 choose(printDialog);
-                 printDialog->accept();
-             },
-             readMessage(message)});
+        answeringDialogs([&] { window_->findChild<QAction*>(QStringLiteral("print"))->trigger(); },
+                         {[&](QDialog* dialog) {
+                              auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+                              printDialog->findChild<QComboBox*>(QStringLiteral("printers"))
+                                  ->setCurrentText(queue().name());
+                              choose(printDialog);
+                              printDialog->accept();
+                          },
+                          readMessage(message)});
         return message;
+    }
+
+    // Waits for the queue's next printed file and renders each of its sheets.
+    QList<QImage> printedSheets() {
+        const QStringList printed = queue().waitForPrintedFiles();
+        EXPECT_EQ(printed.size(), 1) << queue().logTail().toStdString();
+        if (printed.size() != 1) {
+            return {};
+        }
+        QList<QImage> sheets;
+        const int count = pdfInfo(printed[0], QStringLiteral("Pages")).toInt();
+        for (int page = 1; page <= count; ++page) {
+            sheets << renderPdfPage(printed[0], page, sheetsDir_.filePath(QString::number(++run_)));
+        }
+        return sheets;
+    }
+
+    // The number of the page each printed sheet shows, "?" for one like none of them.
+    static QString shownPages(const QList<QImage>& printed, const QList<QImage>& pages) {
+        QString shown;
+        for (const QImage& sheet : printed) {
+            const qsizetype page = pages.indexOf(sheet);
+            shown += page < 0 ? QStringLiteral("?") : QString::number(page + 1);
+        }
+        return shown;
     }
 
     static void showOptions(QPrintDialog* dialog) {
@@ -220,6 +303,8 @@ protected:
 
     const VoucherFile file_{{1, 2, 3, 4}};
     PreviewWindow* window_ = nullptr;
+    const QTemporaryDir sheetsDir_;
+    int run_ = 0;
 };
 
 struct QueueState {
@@ -268,99 +353,99 @@ struct DialogChoice {
     int to;
     int copies;
     bool collate;
-    // The printed pages, a letter each: pages of one letter are alike, of two letters differ.
-    // (The queue's filters rewrite the fonts, so the page texts name no number.)
-    QString pattern;
+    bool reverse;
+    bool oddPages;
+    // The printed sheets, as the numbers of the pages they show; null where the copies are the
+    // queue's device's to make, which CUPS-PDF does not do.
+    const char* sheets;
+    // The job's copy and page options as the scheduler holds them; null for one it lacks.
+    const char* copies_;
+    const char* collateOption;
+    const char* pageSet;
 };
 
 class PrintChoices : public PrintingFromThePreview,
                      public ::testing::WithParamInterface<DialogChoice> {};
 
-// The pages and copies chosen in the print dialog reach the printout: the queue makes the
-// copies.
-TEST_P(PrintChoices, PrintTheChosenPagesAndCopies) {
+// The pages, copies, order and page set chosen in the print dialog reach the queue: the job
+// carries the pages in their order, and leaves the copies and the page set to the queue.
+TEST_P(PrintChoices, PrintTheChosenPagesCopiesAndOrder) {
     const DialogChoice& choice = GetParam();
-    ASSERT_EQ(print([&](QPrintDialog* dialog) {
-                  dialog->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
-                  dialog->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(choice.from);
-                  dialog->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(choice.to);
-                  dialog->findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(choice.copies);
-                  dialog->findChild<QCheckBox*>(QStringLiteral("collate"))
-                      ->setChecked(choice.collate);
-              }),
-              QString());
+    // The sheets of every page, to tell which page each printed sheet shows.
+    ASSERT_EQ(print([](QPrintDialog*) {}), QString());
+    const QList<QImage> pages = printedSheets();
+    ASSERT_EQ(pages.size(), 4);
 
-    const QStringList printed = queue().waitForPrintedFiles();
-    ASSERT_EQ(printed.size(), 1) << queue().logTail().toStdString();
-    QStringList texts;
-    QString pattern;
-    const int count = pdfInfo(printed[0], QStringLiteral("Pages")).toInt();
-    for (int page = 1; page <= count; ++page) {
-        const QString text = pdfPageText(printed[0], page);
-        if (!texts.contains(text)) {
-            texts << text;
-        }
-        pattern += QChar(static_cast<char16_t>(u'A' + texts.indexOf(text)));
+    ASSERT_EQ(
+        print([&](QPrintDialog* dialog) {
+            dialog->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+            dialog->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(choice.from);
+            dialog->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(choice.to);
+            dialog->findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(choice.copies);
+            dialog->findChild<QCheckBox*>(QStringLiteral("collate"))->setChecked(choice.collate);
+            dialog->findChild<QCheckBox*>(QStringLiteral("reverse"))->setChecked(choice.reverse);
+            // "All Pages", "Odd Pages", "Even Pages".
+            dialog->findChild<QComboBox*>(QStringLiteral("pageSetCombo"))
+                ->setCurrentIndex(choice.oddPages ? 1 : 0);
+        }),
+        QString());
+
+    const QList<QImage> printed = printedSheets();
+    if (choice.sheets) {
+        EXPECT_EQ(shownPages(printed, pages), QString::fromLatin1(choice.sheets));
     }
-    EXPECT_EQ(pattern, choice.pattern);
+    const int job = queue().lastJobId();
+    const auto option = [](const char* value) {
+        return value ? QString::fromLatin1(value) : QString();
+    };
+    EXPECT_EQ(queue().jobAttribute(job, "copies"), option(choice.copies_));
+    EXPECT_EQ(queue().jobAttribute(job, "Collate"), option(choice.collateOption));
+    EXPECT_EQ(queue().jobAttribute(job, "page-set"), option(choice.pageSet));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, PrintChoices,
-    ::testing::Values(DialogChoice{"CollatedCopies", 2, 3, 2, true, "ABAB"},
-                      DialogChoice{"OnePage", 3, 3, 1, true, "A"}),
+    ::testing::Values(
+        DialogChoice{"CollatedCopies", 2, 3, 2, true, false, false, "2323", "2", "true", nullptr},
+        DialogChoice{"UncollatedCopies", 2, 3, 2, false, false, false, nullptr, "2", nullptr,
+                     nullptr},
+        DialogChoice{"OnePage", 3, 3, 1, true, false, false, "3", nullptr, nullptr, nullptr},
+        DialogChoice{"ReverseOrder", 1, 3, 2, true, true, false, "321321", "2", "true", nullptr},
+        DialogChoice{"OddPages", 1, 3, 1, true, false, true, "13", nullptr, nullptr, "odd"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// "Current page" prints the page the preview shows, as the same page chosen by number does.
+// "Current page" prints the page the preview shows.
 TEST_F(PrintingFromThePreview, CurrentPagePrintsThePageThePreviewShows) {
-    const QTemporaryDir dir;
-    int run = 0;
-    const auto printedSheet = [&](const std::function<void(QPrintDialog*)>& choose) {
-        EXPECT_EQ(print(choose), QString());
-        const QStringList printed = queue().waitForPrintedFiles();
-        EXPECT_EQ(printed.size(), 1) << queue().logTail().toStdString();
-        if (printed.size() != 1) {
-            return QImage();
-        }
-        EXPECT_EQ(pdfInfo(printed[0], QStringLiteral("Pages")), QStringLiteral("1"));
-        return renderPdfPage(printed[0], dir.filePath(QString::number(++run)));
-    };
-    const auto pageByNumber = [](int page) {
-        return [page](QPrintDialog* dialog) {
-            dialog->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
-            dialog->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(page);
-            dialog->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(page);
-        };
-    };
+    ASSERT_EQ(print([](QPrintDialog*) {}), QString());
+    const QList<QImage> pages = printedSheets();
+    ASSERT_EQ(pages.size(), 4);
     for (int turn = 0; turn < 2; ++turn) {
         window_->findChild<QAction*>(QStringLiteral("nextPage"))->trigger();
     }
 
-    const QImage current = printedSheet([](QPrintDialog* dialog) {
-        dialog->findChild<QRadioButton*>(QStringLiteral("printCurrentPage"))->setChecked(true);
-    });
-    const QImage third = printedSheet(pageByNumber(3));
-    const QImage fourth = printedSheet(pageByNumber(4));
+    ASSERT_EQ(
+        print([](QPrintDialog* dialog) {
+            dialog->findChild<QRadioButton*>(QStringLiteral("printCurrentPage"))->setChecked(true);
+        }),
+        QString());
 
-    ASSERT_FALSE(current.isNull());
-    EXPECT_TRUE(current == third);
-    EXPECT_FALSE(current == fourth);
+    EXPECT_EQ(shownPages(printedSheets(), pages), QStringLiteral("3"));
 }
 
 // Qt 6.4's dialog refuses whatever its "Pages" box holds, so the box is not offered.
 TEST_F(PrintingFromThePreview, OffersNoPagesBoxThatRefusesEveryEntry) {
     bool offered = true;
-    answeringDialogs([&] { window_->findChild<QAction*>(QStringLiteral("print"))->trigger(); },
-                     {[&](QDialog* dialog) {
-                         auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
-                         printDialog->findChild<QComboBox*>(QStringLiteral("printers"))
-                             ->setCurrentText(queue().name());
-                         showOptions(printDialog);
-                         offered = printDialog->findChild<QRadioButton*>(
-                                                  QStringLiteral("pagesRadioButton"))
-                                       ->isVisibleTo(printDialog);
-                         dialog->reject();
-                     }});
+    answeringDialogs(
+        [&] { window_->findChild<QAction*>(QStringLiteral("print"))->trigger(); },
+        {[&](QDialog* dialog) {
+            auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+            printDialog->findChild<QComboBox*>(QStringLiteral("printers"))
+                ->setCurrentText(queue().name());
+            showOptions(printDialog);
+            offered = printDialog->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"))
+                          ->isVisibleTo(printDialog);
+            dialog->reject();
+        }});
     EXPECT_FALSE(offered);
 }
 

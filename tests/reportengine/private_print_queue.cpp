@@ -1,5 +1,6 @@
 #include "private_print_queue.h"
 
+#include <cups/cups.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -194,4 +196,33 @@ QString PrivatePrintQueue::logTail() const {
         return {};
     }
     return QString::fromLocal8Bit(log.readAll().right(3000));
+}
+
+int PrivatePrintQueue::lastJobId() const {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name().toUtf8().constData(), 0,
+                                   CUPS_WHICHJOBS_ALL);
+    int last = 0;
+    for (int i = 0; i < count; ++i) {
+        last = std::max(last, jobs[i].id);
+    }
+    cupsFreeJobs(count, jobs);
+    return last;
+}
+
+QString PrivatePrintQueue::jobAttribute(int job, const char* attribute) const {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = QStringLiteral("ipp://localhost/jobs/%1").arg(job).toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "all");
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QString value;
+    if (ipp_attribute_t* found = ippFindAttribute(response, attribute, IPP_TAG_ZERO)) {
+        char text[256];
+        ippAttributeString(found, text, sizeof text);
+        value = QString::fromUtf8(text);
+    }
+    ippDelete(response);
+    return value;
 }

@@ -25,6 +25,12 @@ public:
     QString server() const { return dir_.filePath(QStringLiteral("cups.sock")); }
     // Waits until the queue holds no job and returns the PDF files printed since the last call.
     QStringList waitForPrintedFiles();
+    // The newest job the scheduler has been given, whether held, printed or cancelled; 0 when
+    // none.
+    int lastJobId() const;
+    // The value of one of the scheduler's attributes of a job, as text; null when the job has
+    // no such attribute.
+    QString jobAttribute(int job, const char* attribute) const;
     // Runs a CUPS tool that takes the queue's name, such as cupsreject, cupsaccept,
     // cupsdisable or cupsenable; returns whether it succeeded.
     bool control(const QString& tool);
