@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "sqlite_call.h"
 
@@ -16,16 +18,33 @@ namespace {
 // short, so that a file locked by another program never hangs the window for long.
 constexpr int kLockWaitMs = 2000;
 
-// SQLite makes the rollback journal as a new file beside the database: a folder that the user
-// cannot write leaves the file unwritable too.
-bool folderTakesTheJournal(sqlite3* db) {
-    const auto folder = std::filesystem::path(sqlite3_db_filename(db, "main")).parent_path();
-    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+// Decided before SQLite opens the file: SQLite opens a file that the operator cannot write
+// read-only, and even then reading a write-ahead file makes its -shm and -wal beside it, and
+// closing it moves its log into the file. SQLite makes the rollback journal as a new file beside
+// the database (its real one, past any link), so a folder that the operator cannot write leaves
+// the file unwritable too. A path that leads nowhere is left for SQLite to report.
+void refuseWhatCannotBeWritten(const std::string& path) {
+    std::error_code unreachable;
+    const auto file = std::filesystem::canonical(path, unreachable);
+    if (unreachable) {
+        return;
+    }
+    if (faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+        throw DbError(DbError::kNotWritable, "the database file cannot be written: " + path);
+    }
+    const auto folder = file.parent_path();
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        throw DbError(DbError::kNotWritable,
+                      "the database's folder cannot be written: " + folder.string());
+    }
 }
 
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path, bool exclusive, bool readOnly) {
+    if (!readOnly) {
+        refuseWhatCannotBeWritten(path);
+    }
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
     const int opened = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
@@ -41,10 +60,6 @@ SqliteConnection::SqliteConnection(const std::string& path, bool exclusive, bool
             throw DbError(SQLITE_NOTADB, "the file is empty, not a database: " + path);
         }
         if (!readOnly) {
-            if (sqlite3_db_readonly(db_, "main") == 1 || !folderTakesTheJournal(db_)) {
-                throw DbError(DbError::kNotWritable,
-                              "the database file cannot be written: " + path);
-            }
             keepTheRollbackJournal();
         }
         // A commit is on the disk once it returns, even across a power loss. The setting
@@ -54,6 +69,10 @@ SqliteConnection::SqliteConnection(const std::string& path, bool exclusive, bool
             exec("PRAGMA locking_mode = EXCLUSIVE");
         }
     } catch (...) {
+        // A refused file is not written, and its write-ahead log may be another program's.
+        if (db_ != nullptr) {
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
         close();
         throw;
     }

@@ -13,9 +13,10 @@ struct sqlite3_stmt;
 class SqliteConnection {
 public:
     // Fails for a missing file, an empty one, one that is no SQLite database, one held
-    // exclusively by another program, and, unless `readOnly`, one that cannot be written or lies
-    // in a folder that cannot take its journal. It writes nothing to a file that it refuses, and
-    // sets one that it opens to write to the rollback journal.
+    // exclusively by another program, and, unless `readOnly`, one that the user cannot write or
+    // that lies in a folder that cannot take its journal: those it refuses before SQLite opens
+    // them, and the message names the file or the folder. It writes nothing to a file that it
+    // refuses, nor beside it, and sets one that it opens to write to the rollback journal.
     SqliteConnection(const std::string& path, bool exclusive, bool readOnly);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;

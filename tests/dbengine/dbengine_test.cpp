@@ -92,15 +92,6 @@ std::string pragma(sqlite3* db, const char* name) {
     return value;
 }
 
-// Committed items that a program ended without checkpointing left in the write-ahead log.
-void leaveInWriteAheadLog(const std::string& path, const char* sql) {
-    OtherConnection writer(path);
-    writer.exec("PRAGMA journal_mode = WAL;");
-    ASSERT_EQ(sqlite3_db_config(writer.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr),
-              SQLITE_OK);
-    writer.exec(sql);
-}
-
 }  // namespace
 
 TEST(DbEngine, OnlyTheDefaultWorkspaceExists) {
@@ -303,7 +294,8 @@ TEST(DbEngine, OpeningRefusesWhatIsNoDatabaseAndWritesNothingToIt) {
 }
 
 // SQLite makes its journal beside the file, so a file in a folder that the user cannot write
-// cannot take a change either: the opening refuses both.
+// cannot take a change either: the opening refuses both, and leaves nothing beside the file, not
+// even the files that SQLite keeps beside a write-ahead file that it reads.
 TEST(DbEngine, OpeningAFileThatCannotBeWrittenFails) {
     using fs::perms;
     const perms readable = perms::owner_read | perms::group_read | perms::others_read;
@@ -313,16 +305,22 @@ TEST(DbEngine, OpeningAFileThatCannotBeWrittenFails) {
         const char* name;
         perms file;
         perms folder;
+        bool writeAhead;
         bool opens;
     };
     const Case cases[] = {
-        {"writable", writable, writable | searchable, true},
-        {"read-only file", readable, writable | searchable, false},
-        {"read-only folder", writable, readable | searchable, false},
+        {"writable", writable, writable | searchable, false, true},
+        {"read-only file", readable, writable | searchable, false, false},
+        {"read-only folder", writable, readable | searchable, false, false},
+        {"write-ahead, read-only file", readable, writable | searchable, true, false},
+        {"write-ahead, read-only folder", writable, readable | searchable, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EngineFile file;
+        if (c.writeAhead) {
+            file.exec("PRAGMA journal_mode = WAL");
+        }
         fs::permissions(file.path(), c.file);
         fs::permissions(file.folder(), c.folder);
         const auto opens = [&] { return errorCode([&] { open(file.path()); }) == 0; };
@@ -339,7 +337,8 @@ TEST(DbEngine, OpeningAFileThatCannotBeWrittenFails) {
             waitpid(child, &status, 0);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
-        EXPECT_FALSE(fs::exists(file.path() + "-journal"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(file.folder()), fs::directory_iterator()), 1)
+            << "a file beside the database outlived the opening";
         fs::permissions(file.folder(), perms::owner_all);
     }
 }

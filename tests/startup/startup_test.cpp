@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "program_copy.h"
 #include "sqlite_file.h"
@@ -27,6 +29,17 @@ QByteArray fingerprint(const QString& path) {
 void stop(QProcess& process) {
     process.kill();
     process.waitForFinished();
+}
+
+// The database file and whatever SQLite keeps beside it, each with a fingerprint of its bytes.
+std::map<std::string, std::string> databaseFiles(const ProgramCopy& program) {
+    std::map<std::string, std::string> files;
+    const QDir folder(program.folder());
+    for (const QString& name :
+         folder.entryList({QStringLiteral("Rifa.mdb*")}, QDir::Files | QDir::Hidden)) {
+        files[name.toStdString()] = fingerprint(folder.filePath(name)).toHex().toStdString();
+    }
+    return files;
 }
 
 }  // namespace
@@ -114,23 +127,41 @@ TEST(Startup, ACrashedInstanceDoesNotBlockTheNext) {
 
 // Permissions do not bind the superuser, so these starts run as an ordinary user. SQLite makes
 // its journal beside the database, so a folder that the user cannot write leaves the file
-// unwritable, and the start ends without a window as it does for a read-only file.
+// unwritable, and the start ends without a window as it does for a read-only file. A refused
+// start names what cannot be written and changes nothing: not the file, not a write-ahead log
+// that another program may own, and it leaves nothing beside them that would stop the start
+// once the operator may write.
 TEST(Startup, EndsAtOnceWhenTheDatabaseOrItsFolderCannotBeWritten) {
     using P = QFile::Permission;
     const QFile::Permissions readable = P::ReadOwner | P::ReadGroup | P::ReadOther;
     const QFile::Permissions writable = readable | P::WriteOwner | P::WriteGroup | P::WriteOther;
     const QFile::Permissions searchable = P::ExeOwner | P::ExeGroup | P::ExeOther;
+    enum class Journal { Rollback, WriteAhead, WriteAheadWithCommits };
+    // What the start names as it ends; none: it shows the window. %1 is the program's folder.
+    const char* const fileRefused = "the database file cannot be written: %1/Rifa.mdb";
+    const char* const folderRefused = "the database's folder cannot be written: %1";
     struct Case {
         const char* name;
+        Journal journal;
         QFile::Permissions file;
         QFile::Permissions folder;
-        Outcome outcome;
+        const char* refusal;
     };
     const Case cases[] = {
-        {"writable", writable, writable | searchable, Outcome::Running},
-        {"read-only file", readable, writable | searchable, Outcome::Ended},
-        {"read-only folder", writable, readable | searchable, Outcome::Ended},
+        {"writable", Journal::Rollback, writable, writable | searchable, nullptr},
+        {"read-only file", Journal::Rollback, readable, writable | searchable, fileRefused},
+        {"read-only folder", Journal::Rollback, writable, readable | searchable, folderRefused},
+        {"write-ahead, read-only file", Journal::WriteAhead, readable, writable | searchable,
+         fileRefused},
+        {"write-ahead, read-only folder", Journal::WriteAhead, writable, readable | searchable,
+         folderRefused},
+        {"commits in the log, read-only folder", Journal::WriteAheadWithCommits, writable,
+         readable | searchable, folderRefused},
     };
+    std::string fiftyCommits;
+    for (int n = 1; n <= 50; ++n) {
+        fiftyCommits += "INSERT INTO Tabela (Num) VALUES (" + std::to_string(n) + ");";
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramCopy program;
@@ -144,14 +175,41 @@ TEST(Startup, EndsAtOnceWhenTheDatabaseOrItsFolderCannotBeWritten) {
                 }
             }
         }
-        ASSERT_TRUE(QFile::setPermissions(program.databasePath(), c.file));
+        const std::string path = program.databasePath().toStdString();
+        if (c.journal == Journal::WriteAhead) {
+            execSql(path, "PRAGMA journal_mode = WAL");
+        } else if (c.journal == Journal::WriteAheadWithCommits) {
+            leaveInWriteAheadLog(path, fiftyCommits);
+        }
+        for (const auto& [name, bytes] : databaseFiles(program)) {
+            const QString beside = QDir(program.folder()).filePath(QString::fromStdString(name));
+            ASSERT_TRUE(QFile::setPermissions(beside, c.file));
+        }
         ASSERT_TRUE(QFile::setPermissions(program.folder(), c.folder));
+        const auto before = databaseFiles(program);
 
         auto process = program.start(ProgramCopy::User::Ordinary);
 
-        EXPECT_EQ(program.awaitOutcome(*process), c.outcome)
-            << process->readAllStandardError().toStdString();
+        const Outcome outcome = program.awaitOutcome(*process);
+        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
         stop(*process);
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(outcome, Outcome::Running) << errors.toStdString();
+        } else {
+            EXPECT_EQ(outcome, Outcome::Ended);
+            const QString folder = QFileInfo(program.folder()).canonicalFilePath();
+            EXPECT_TRUE(errors.contains(QStringLiteral("cartelas: the start failed: ") +
+                                        QString::fromLatin1(c.refusal).arg(folder) + u'\n'))
+                << errors.toStdString();
+            EXPECT_EQ(databaseFiles(program), before);
+            // The operator makes the file and its folder writable, and nothing else.
+            ASSERT_TRUE(QFile::setPermissions(program.databasePath(), writable));
+            ASSERT_TRUE(QFile::setPermissions(program.folder(), writable | searchable));
+            auto next = program.start(ProgramCopy::User::Ordinary);
+            EXPECT_EQ(program.awaitOutcome(*next), Outcome::Running)
+                << next->readAllStandardError().toStdString();
+            stop(*next);
+        }
         EXPECT_FALSE(QFile::exists(program.databasePath() + "-journal"));
         QFile::setPermissions(program.folder(), P::ReadOwner | P::WriteOwner | P::ExeOwner);
     }

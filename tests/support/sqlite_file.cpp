@@ -18,15 +18,25 @@ struct Connection {
     sqlite3* db = nullptr;
 };
 
-}  // namespace
-
-void execSql(const std::string& path, const std::string& sql) {
-    Connection c(path);
+void exec(const Connection& c, const std::string& sql) {
     char* error = nullptr;
     if (sqlite3_exec(c.db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         ADD_FAILURE() << sql << ": " << (error ? error : "?");
         sqlite3_free(error);
     }
+}
+
+}  // namespace
+
+void execSql(const std::string& path, const std::string& sql) {
+    exec(Connection(path), sql);
+}
+
+void leaveInWriteAheadLog(const std::string& path, const std::string& sql) {
+    const Connection writer(path);
+    ASSERT_EQ(sqlite3_db_config(writer.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr),
+              SQLITE_OK);
+    exec(writer, "PRAGMA journal_mode = WAL;" + sql);
 }
 
 std::vector<std::string> firstColumn(const std::string& path, const std::string& sql) {
