@@ -359,7 +359,7 @@ struct DialogChoice {
     // queue's device's to make, which CUPS-PDF does not do.
     const char* sheets;
     // The job's copy and page options as the scheduler holds them; null for one it lacks.
-    const char* copies_;
+    const char* copiesOption;
     const char* collateOption;
     const char* pageSet;
 };
@@ -398,7 +398,7 @@ TEST_P(PrintChoices, PrintTheChosenPagesCopiesAndOrder) {
     const auto option = [](const char* value) {
         return value ? QString::fromLatin1(value) : QString();
     };
-    EXPECT_EQ(queue().jobAttribute(job, "copies"), option(choice.copies_));
+    EXPECT_EQ(queue().jobAttribute(job, "copies"), option(choice.copiesOption));
     EXPECT_EQ(queue().jobAttribute(job, "Collate"), option(choice.collateOption));
     EXPECT_EQ(queue().jobAttribute(job, "page-set"), option(choice.pageSet));
 }
