@@ -1,15 +1,12 @@
 #include "sqlite_connection.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
+#include "file_access.h"
 #include "sqlite_call.h"
 
 namespace {
@@ -18,64 +15,69 @@ namespace {
 // short, so that a file locked by another program never hangs the window for long.
 constexpr int kLockWaitMs = 2000;
 
-// Decided before SQLite opens the file: SQLite opens a file that the operator cannot write
-// read-only, and even then reading a write-ahead file makes its -shm and -wal beside it, and
-// closing it moves its log into the file. SQLite makes the rollback journal as a new file beside
-// the database (its real one, past any link), so a folder that the operator cannot write leaves
-// the file unwritable too. A path that leads nowhere is left for SQLite to report.
-void refuseWhatCannotBeWritten(const std::string& path) {
-    std::error_code unreachable;
-    const auto file = std::filesystem::canonical(path, unreachable);
-    if (unreachable) {
-        return;
-    }
-    if (faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
-        throw DbError(DbError::kNotWritable, "the database file cannot be written: " + path);
-    }
-    const auto folder = file.parent_path();
-    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-        throw DbError(DbError::kNotWritable,
-                      "the database's folder cannot be written: " + folder.string());
-    }
-}
-
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path, bool exclusive, bool readOnly) {
-    if (!readOnly) {
-        refuseWhatCannotBeWritten(path);
-    }
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    const int opened = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
-    try {
-        checkSqlite(db_, opened);
-        sqlite3_busy_timeout(db_, kLockWaitMs);
-        // Reading the schema proves that the file is a database and that no other program
-        // holds it exclusively. Nothing here writes to the file.
-        exec("SELECT count(*) FROM sqlite_schema");
-        // SQLite takes an empty file for an empty database, which it would start writing at
-        // the first change; a database made ready for use is never empty.
-        if (pageCount() == 0) {
-            throw DbError(SQLITE_NOTADB, "the file is empty, not a database: " + path);
-        }
-        if (!readOnly) {
-            keepTheRollbackJournal();
-        }
-        // A commit is on the disk once it returns, even across a power loss. The setting
-        // belongs to the connection: a file cannot carry it.
-        exec("PRAGMA synchronous = FULL");
-        if (exclusive) {
-            exec("PRAGMA locking_mode = EXCLUSIVE");
-        }
-    } catch (...) {
-        // A refused file is not written, and its write-ahead log may be another program's.
-        if (db_ != nullptr) {
-            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        }
+    if (const int opened = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+        opened != SQLITE_OK) {
+        const std::string why = whyUnopened(path, sqlite3_errmsg(db_));
         close();
+        throw DbError(opened, why);
+    }
+    try {
+        setUp(path, exclusive, readOnly);
+    } catch (const DbError& error) {
+        abandon();
+        // The engine's own refusals name what they refuse; SQLite's messages name nothing.
+        if (error.code() == DbError::kNotWritable) {
+            throw;
+        }
+        throw DbError(error.code(),
+                      "the database file cannot be opened: " + path + " (" + error.what() + ")");
+    } catch (...) {
+        abandon();
         throw;
     }
+}
+
+void SqliteConnection::setUp(const std::string& path, bool exclusive, bool readOnly) {
+    // Judged before anything is read: reading a write-ahead file makes its log and index beside
+    // it.
+    if (!readOnly) {
+        if (const auto why = whyUnwritable(path, sqlite3_db_readonly(db_, "main") == 1)) {
+            throw DbError(DbError::kNotWritable, *why);
+        }
+    }
+    sqlite3_busy_timeout(db_, kLockWaitMs);
+    // Reading the schema proves that the file is a database and that no other program holds it
+    // exclusively. Nothing here writes to the file.
+    exec("SELECT count(*) FROM sqlite_schema");
+    // SQLite takes an empty file for an empty database, which it would start writing at the
+    // first change; a database made ready for use is never empty.
+    if (pageCount() == 0) {
+        throw DbError(SQLITE_NOTADB, "the file is empty, not a database");
+    }
+    if (!readOnly) {
+        keepTheRollbackJournal();
+        // Last, once nothing else refuses the file, as the trial makes a file in the folder.
+        if (const auto why = whyTheFolderTakesNoFile(path)) {
+            throw DbError(DbError::kNotWritable, *why);
+        }
+    }
+    // A commit is on the disk once it returns, even across a power loss. The setting belongs to
+    // the connection: a file cannot carry it.
+    exec("PRAGMA synchronous = FULL");
+    if (exclusive) {
+        exec("PRAGMA locking_mode = EXCLUSIVE");
+    }
+}
+
+void SqliteConnection::abandon() {
+    // A refused file is not written, and its write-ahead log may be another program's.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    close();
 }
 
 std::int64_t SqliteConnection::pageCount() {
@@ -93,7 +95,7 @@ void SqliteConnection::keepTheRollbackJournal() {
     checkSqlite(db_, sqlite3_step(journalMode.get()));
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journalMode.get(), 0));
     if (mode == nullptr || std::string_view(mode) != "delete") {
-        throw DbError(DbError::kNotWritable, "the database file keeps another journal");
+        throw DbError(SQLITE_BUSY, "another program has it open in write-ahead mode");
     }
 }
 

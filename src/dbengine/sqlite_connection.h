@@ -13,10 +13,11 @@ struct sqlite3_stmt;
 class SqliteConnection {
 public:
     // Fails for a missing file, an empty one, one that is no SQLite database, one held
-    // exclusively by another program, and, unless `readOnly`, one that the user cannot write or
-    // that lies in a folder that cannot take its journal: those it refuses before SQLite opens
-    // them, and the message names the file or the folder. It writes nothing to a file that it
-    // refuses, nor beside it, and sets one that it opens to write to the rollback journal.
+    // exclusively by another program, and, unless `readOnly`, one that the user cannot write,
+    // as the file system answers, or whose folder cannot take its journal. The message names
+    // the path and why; for what cannot be written, everything that cannot. It writes nothing
+    // to a file that it refuses, leaves nothing beside it, and sets one that it opens to write
+    // to the rollback journal.
     SqliteConnection(const std::string& path, bool exclusive, bool readOnly);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
@@ -50,6 +51,9 @@ public:
     sqlite3* handle() const { return db_; }
 
 private:
+    void setUp(const std::string& path, bool exclusive, bool readOnly);
+    // Closes a connection that the constructor refuses, without moving a log into the file.
+    void abandon();
     std::int64_t pageCount();
     // Fails for a write-ahead file that another program has open.
     void keepTheRollbackJournal();
