@@ -48,19 +48,43 @@ QString sides(const QPrinter& printer) {
     return QStringLiteral("one-sided");
 }
 
+QStringList dialogJobOptions(const QPrinter& printer) {
+    return printer.printEngine()->property(kCupsJobOptions).toStringList();
+}
+
+const QString kPageSet = QStringLiteral("page-set");
+
 }  // namespace
+
+QString dialogPageSet(const QPrinter& printer) {
+    const QStringList chosen = dialogJobOptions(printer);
+    for (qsizetype i = 0; i + 1 < chosen.size(); i += 2) {
+        if (chosen[i] == kPageSet && chosen[i + 1] != QStringLiteral("all")) {
+            return chosen[i + 1];
+        }
+    }
+    return {};
+}
 
 bool submitToQueue(QPrinter& printer, const QString& file) {
     JobOptions job;
-    const QStringList chosen = printer.printEngine()->property(kCupsJobOptions).toStringList();
+    const QStringList chosen = dialogJobOptions(printer);
     for (qsizetype i = 0; i + 1 < chosen.size(); i += 2) {
-        job.set(chosen[i], chosen[i + 1]);
+        // The job holds the pages of the page set already.
+        if (chosen[i] != kPageSet) {
+            job.set(chosen[i], chosen[i + 1]);
+        }
     }
     if (printer.copyCount() > 1) {
         job.set(QStringLiteral("copies"), QString::number(printer.copyCount()));
         if (printer.collateCopies()) {
             job.set(QStringLiteral("Collate"), QStringLiteral("True"));
         }
+    }
+    // Left out, the queue keeps its own order: a printer that stacks its sheets face up
+    // reverses them by default.
+    if (printer.pageOrder() == QPrinter::LastPageFirst) {
+        job.set(QStringLiteral("outputorder"), QStringLiteral("reverse"));
     }
     job.set(QStringLiteral("sides"), sides(printer));
     // A queue's own default "PageSize" outranks "media", and its default orientation and

@@ -30,6 +30,19 @@ bool replaceFile(const QString& path, const QString& finished) {
     return target.commit();
 }
 
+// The pages of a page set, "odd" or "even" by their places among the pages; every page for
+// none.
+std::vector<int> inPageSet(const std::vector<int>& pages, const QString& pageSet) {
+    if (pageSet != QStringLiteral("odd") && pageSet != QStringLiteral("even")) {
+        return pages;
+    }
+    std::vector<int> inTheSet;
+    for (std::size_t i = pageSet == QStringLiteral("odd") ? 0 : 1; i < pages.size(); i += 2) {
+        inTheSet.push_back(pages[i]);
+    }
+    return inTheSet;
+}
+
 }  // namespace
 
 std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage) {
@@ -81,10 +94,19 @@ bool printReport(const ReportDocument& document, QPrinter& printer, const std::v
     if (!setSheet(printer, document.pageLayout())) {
         return false;
     }
-    // A driver that makes copies itself gets each page once.
-    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    // The one place that decides who applies which of the dialog's choices. The program picks
+    // the pages: those it is given (the range or the current page), then the page set. How they
+    // come out is the print system's where there is one: a queue applies the order, copies and
+    // sides for its device (a two-sided printer keeps the two pages of each sheet together, the
+    // last sheet first), so its job holds each page once, first to last. A file has no print
+    // system, so the program makes its order and copies.
+    const std::vector<int> chosen = inPageSet(pages, dialogPageSet(printer));
+    const QString destination = printer.outputFileName();
+    const bool toQueue = destination.isEmpty();
     const std::vector<int> sequence =
-        printSequence(pages, copies, printer.collateCopies(), printer.pageOrder());
+        toQueue ? chosen
+                : printSequence(chosen, printer.copyCount(), printer.collateCopies(),
+                                printer.pageOrder());
     if (sequence.empty()) {
         return false;
     }
@@ -98,7 +120,6 @@ bool printReport(const ReportDocument& document, QPrinter& printer, const std::v
     if (!spool.open()) {
         return false;
     }
-    const QString destination = printer.outputFileName();
     printer.setOutputFileName(spool.fileName());
     const auto backToTheDestination = qScopeGuard([&] { printer.setOutputFileName(destination); });
 
@@ -121,6 +142,6 @@ bool printReport(const ReportDocument& document, QPrinter& printer, const std::v
     if (!painter.end()) {
         return false;
     }
-    return destination.isEmpty() ? submitToQueue(printer, spool.fileName())
-                                 : replaceFile(destination, spool.fileName());
+    return toQueue ? submitToQueue(printer, spool.fileName())
+                   : replaceFile(destination, spool.fileName());
 }

@@ -282,12 +282,15 @@ protected:
         return sheets;
     }
 
-    // The number of the page each printed sheet shows, "?" for one like none of them.
+    // The number of the page each printed sheet shows, "-" for a blank one, "?" for one like
+    // none of them.
     static QString shownPages(const QList<QImage>& printed, const QList<QImage>& pages) {
         QString shown;
         for (const QImage& sheet : printed) {
             const qsizetype page = pages.indexOf(sheet);
-            shown += page < 0 ? QStringLiteral("?") : QString::number(page + 1);
+            shown += page >= 0                 ? QString::number(page + 1)
+                     : inkBox(sheet).isEmpty() ? QStringLiteral("-")
+                                               : QStringLiteral("?");
         }
         return shown;
     }
@@ -346,30 +349,37 @@ INSTANTIATE_TEST_SUITE_P(
                       QueueState{"Paused", "cupsdisable", "cupsenable", {}, 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The entries of the dialog's "Page set" box, in its order.
+enum class PageSet { All, Odd, Even };
+
 struct DialogChoice {
     const char* name;
     friend void PrintTo(const DialogChoice& choice, std::ostream* out) { *out << choice.name; }
     int from;
     int to;
-    int copies;
-    bool collate;
-    bool reverse;
-    bool oddPages;
-    // The printed sheets, as the numbers of the pages they show; null where the copies are the
-    // queue's device's to make, which CUPS-PDF does not do.
+    int copies = 1;
+    bool collate = true;
+    bool reverse = false;
+    PageSet pageSet = PageSet::All;
+    bool twoSided = false;
+    // The printed sides, as the numbers of the pages they show, "-" for a blank one; null
+    // where the copies are the queue's device's to make, which CUPS-PDF does not do.
     const char* sheets;
-    // The job's copy and page options as the scheduler holds them; null for one it lacks.
-    const char* copiesOption;
-    const char* collateOption;
-    const char* pageSet;
+    // The job's options as the scheduler holds them; null for one it lacks.
+    const char* copiesOption = nullptr;
+    const char* collateOption = nullptr;
+    const char* orderOption = nullptr;
+    const char* sidesOption = "one-sided";
 };
 
 class PrintChoices : public PrintingFromThePreview,
                      public ::testing::WithParamInterface<DialogChoice> {};
 
-// The pages, copies, order and page set chosen in the print dialog reach the queue: the job
-// carries the pages in their order, and leaves the copies and the page set to the queue.
-TEST_P(PrintChoices, PrintTheChosenPagesCopiesAndOrder) {
+// The pages, page set, copies, order and sides chosen in the print dialog reach the printout.
+// The job holds the pages of the range and the page set once each, first to last, and leaves
+// the order, copies and sides to the queue, which prints them as it would for the same choices
+// over the whole document: the same pages, each sheet holding the same two sides.
+TEST_P(PrintChoices, PrintTheChosenPagesAsTheQueueWould) {
     const DialogChoice& choice = GetParam();
     // The sheets of every page, to tell which page each printed sheet shows.
     ASSERT_EQ(print([](QPrintDialog*) {}), QString());
@@ -384,9 +394,12 @@ TEST_P(PrintChoices, PrintTheChosenPagesCopiesAndOrder) {
             dialog->findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(choice.copies);
             dialog->findChild<QCheckBox*>(QStringLiteral("collate"))->setChecked(choice.collate);
             dialog->findChild<QCheckBox*>(QStringLiteral("reverse"))->setChecked(choice.reverse);
-            // "All Pages", "Odd Pages", "Even Pages".
             dialog->findChild<QComboBox*>(QStringLiteral("pageSetCombo"))
-                ->setCurrentIndex(choice.oddPages ? 1 : 0);
+                ->setCurrentIndex(static_cast<int>(choice.pageSet));
+            auto* sides = dialog->findChild<QRadioButton*>(
+                choice.twoSided ? QStringLiteral("duplexLong") : QStringLiteral("noDuplex"));
+            ASSERT_TRUE(sides->isEnabled());
+            sides->setChecked(true);
         }),
         QString());
 
@@ -400,18 +413,95 @@ TEST_P(PrintChoices, PrintTheChosenPagesCopiesAndOrder) {
     };
     EXPECT_EQ(queue().jobAttribute(job, "copies"), option(choice.copiesOption));
     EXPECT_EQ(queue().jobAttribute(job, "Collate"), option(choice.collateOption));
-    EXPECT_EQ(queue().jobAttribute(job, "page-set"), option(choice.pageSet));
+    EXPECT_EQ(queue().jobAttribute(job, "outputorder"), option(choice.orderOption));
+    EXPECT_EQ(queue().jobAttribute(job, "sides"), option(choice.sidesOption));
+    EXPECT_EQ(queue().jobAttribute(job, "page-set"), QString()) << "a page set applied twice";
 }
 
+// Odd and even pages are those of the document, whatever page the range begins on. In reverse
+// two-sided printing the queue adds a blank side where the last sheet has no back, so that each
+// sheet keeps its two pages.
 INSTANTIATE_TEST_SUITE_P(
     Choices, PrintChoices,
     ::testing::Values(
-        DialogChoice{"CollatedCopies", 2, 3, 2, true, false, false, "2323", "2", "true", nullptr},
-        DialogChoice{"UncollatedCopies", 2, 3, 2, false, false, false, nullptr, "2", nullptr,
-                     nullptr},
-        DialogChoice{"OnePage", 3, 3, 1, true, false, false, "3", nullptr, nullptr, nullptr},
-        DialogChoice{"ReverseOrder", 1, 3, 2, true, true, false, "321321", "2", "true", nullptr},
-        DialogChoice{"OddPages", 1, 3, 1, true, false, true, "13", nullptr, nullptr, "odd"}),
+        DialogChoice{.name = "CollatedCopies",
+                     .from = 2,
+                     .to = 3,
+                     .copies = 2,
+                     .sheets = "2323",
+                     .copiesOption = "2",
+                     .collateOption = "true"},
+        DialogChoice{.name = "UncollatedCopies",
+                     .from = 2,
+                     .to = 3,
+                     .copies = 2,
+                     .collate = false,
+                     .sheets = nullptr,
+                     .copiesOption = "2"},
+        DialogChoice{.name = "OnePage", .from = 3, .to = 3, .sheets = "3"},
+        DialogChoice{.name = "ReverseOrder",
+                     .from = 1,
+                     .to = 3,
+                     .copies = 2,
+                     .reverse = true,
+                     .sheets = "321321",
+                     .copiesOption = "2",
+                     .collateOption = "true",
+                     .orderOption = "reverse"},
+        DialogChoice{
+            .name = "OddPages", .from = 1, .to = 3, .pageSet = PageSet::Odd, .sheets = "13"},
+        DialogChoice{.name = "OddPagesReversed",
+                     .from = 1,
+                     .to = 4,
+                     .reverse = true,
+                     .pageSet = PageSet::Odd,
+                     .sheets = "31",
+                     .orderOption = "reverse"},
+        DialogChoice{.name = "EvenPagesReversed",
+                     .from = 1,
+                     .to = 4,
+                     .reverse = true,
+                     .pageSet = PageSet::Even,
+                     .sheets = "42",
+                     .orderOption = "reverse"},
+        DialogChoice{.name = "OddPagesOfARangeFromAnEvenPage",
+                     .from = 2,
+                     .to = 4,
+                     .pageSet = PageSet::Odd,
+                     .sheets = "3"},
+        DialogChoice{.name = "EvenPagesOfARangeFromAnEvenPageReversed",
+                     .from = 2,
+                     .to = 4,
+                     .reverse = true,
+                     .pageSet = PageSet::Even,
+                     .sheets = "42",
+                     .orderOption = "reverse"},
+        DialogChoice{.name = "TwoSided",
+                     .from = 1,
+                     .to = 3,
+                     .twoSided = true,
+                     .sheets = "123",
+                     .sidesOption = "two-sided-long-edge"},
+        DialogChoice{.name = "TwoSidedReversed",
+                     .from = 1,
+                     .to = 3,
+                     .reverse = true,
+                     .twoSided = true,
+                     .sheets = "-321",
+                     .orderOption = "reverse",
+                     .sidesOption = "two-sided-long-edge"},
+        DialogChoice{.name = "TwoSidedOddPagesReversedInCopies",
+                     .from = 1,
+                     .to = 4,
+                     .copies = 2,
+                     .reverse = true,
+                     .pageSet = PageSet::Odd,
+                     .twoSided = true,
+                     .sheets = "3131",
+                     .copiesOption = "2",
+                     .collateOption = "true",
+                     .orderOption = "reverse",
+                     .sidesOption = "two-sided-long-edge"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // "Current page" prints the page the preview shows.

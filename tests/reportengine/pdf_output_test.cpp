@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QPageRanges>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <functional>
 #include <utility>
@@ -12,6 +15,7 @@
 #include "pdf_tools.h"
 #include "qstring_printer.h"
 #include "report_printing.h"
+#include "small_file_system.h"
 #include "test_layouts.h"
 #include "voucher_file.h"
 
@@ -19,24 +23,49 @@ namespace {
 
 const QString kJobName = QStringLiteral("Cartelas de teste");
 
-// The landscape layout with the emblem twice in its band, as the vouchers carry it, and a job
-// name of its own.
-LayoutDefinition layoutWithEmblems() {
+// The landscape layout with a picture twice in its band, as the vouchers carry the emblem, and
+// a job name of its own.
+LayoutDefinition layoutWithPictures(const QString& picture = QStringLiteral(EMBLEM_PATH)) {
     LayoutDefinition layout = twoBandsPerPageLayout();
     layout.page.printJobName = kJobName;
     for (const int left : {94, 8268}) {
         layout.sections[0].controls.push_back(Image{.name = QStringLiteral("Image"),
                                                     .box = {Twips{left}, 142_tw, 945_tw, 850_tw},
-                                                    .picture = QStringLiteral(EMBLEM_PATH)});
+                                                    .picture = picture});
     }
     return layout;
+}
+
+// A picture that no compression makes small, pixels of random colours, saved in the folder.
+QString noisePicture(const QString& folder) {
+    QImage noise(1400, 1400, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            line[x] = QRandomGenerator::global()->generate() | 0xff000000U;
+        }
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("noise.png"));
+    EXPECT_TRUE(noise.save(path));
+    return path;
+}
+
+// A printer that prints to the file at the path.
+void printToFile(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class PdfOutput : public ::testing::Test {
 protected:
     const VoucherFile file{{1, 2, 3, 4, 5}};
-    const ReportDocument document{
-        layoutWithEmblems(), DataControl{.DatabaseName = file.path(), .RecordSource = kPrintQuery}};
+    const ReportDocument document{layoutWithPictures(), DataControl{.DatabaseName = file.path(),
+                                                                    .RecordSource = kPrintQuery}};
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("cartelas.pdf"));
 };
@@ -55,27 +84,37 @@ TEST_F(PdfOutput, SavedPdfHoldsThePagesOnLandscapeA4WithTheEmblemEmbeddedOnce) {
 }
 
 // The job sets the sheet itself, whatever paper, orientation and margins the print dialog left
-// on the printer, and honours the page range and the copies chosen there.
-TEST_F(PdfOutput, PrintJobTakesTheChosenPagesAndCopiesOnTheLayoutsSheet) {
+// on the printer, and honours the page range, the copies and the order chosen there: a file has
+// no print system to make them. The printer keeps the operator's file for the next job.
+TEST_F(PdfOutput, PrintJobTakesTheChosenPagesCopiesAndOrderOnTheLayoutsSheet) {
     struct Case {
+        const char* name;
         bool collate;
+        QPrinter::PageOrder order;
         std::vector<QString> pageTexts;
     };
     const QString third = QStringLiteral("003 003 004 004");
     const QString fourth = QStringLiteral("005 005");
-    for (const Case& c : {Case{true, {third, fourth, third, fourth}},
-                          Case{false, {third, third, fourth, fourth}}}) {
-        SCOPED_TRACE(c.collate ? "collated" : "uncollated");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setFullPage(false);
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                          QMarginsF(30, 40, 30, 40)));
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3")));
-        printer.setCopyCount(2);
+    const Case cases[] = {
+        {"collated", true, QPrinter::FirstPageFirst, {third, fourth, third, fourth}},
+        {"uncollated", false, QPrinter::FirstPageFirst, {third, third, fourth, fourth}},
+        {"collated, reversed", true, QPrinter::LastPageFirst, {fourth, third, fourth, third}},
+        {"uncollated, reversed", false, QPrinter::LastPageFirst, {fourth, fourth, third, third}},
+    };
+    // One printer for every job, as the preview keeps it.
+    QPrinter printer(QPrinter::HighResolution);
+    printToFile(printer, pdf);
+    printer.setFullPage(false);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(30, 40, 30, 40)));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3")));
+    printer.setCopyCount(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pdf);
         printer.setCollateCopies(c.collate);
+        printer.setPageOrder(c.order);
 
         const std::vector<int> pages = chosenPages(printer, document.pageCount(), 0);
         ASSERT_EQ(pages, (std::vector<int>{1, 2}));
@@ -86,6 +125,7 @@ TEST_F(PdfOutput, PrintJobTakesTheChosenPagesAndCopiesOnTheLayoutsSheet) {
         }));
 
         EXPECT_EQ(reported, 4);
+        EXPECT_EQ(printer.outputFileName(), pdf);
         // A dialog opened on this printer shows the layout's margins, in points.
         EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(50, 25, 25, 10));
         EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("4"));
@@ -99,6 +139,43 @@ TEST_F(PdfOutput, PrintJobTakesTheChosenPagesAndCopiesOnTheLayoutsSheet) {
     }
 }
 
+// A print to a file reaches its path whole, whatever its size. Where the disk has no room for
+// it, the print fails and the file that lay at the path stays as it was.
+TEST(PrintToFile, ReachesItsPathWholeOrNotAtAll) {
+    const QTemporaryDir dir;
+    const VoucherFile file({1, 2, 3, 4, 5});
+    const ReportDocument document(
+        layoutWithPictures(noisePicture(dir.path())),
+        DataControl{.DatabaseName = file.path(), .RecordSource = kPrintQuery});
+    const auto print = [&](const QString& path) {
+        QPrinter printer(QPrinter::HighResolution);
+        printToFile(printer, path);
+        return printReport(document, printer, {0, 1, 2}, [](int, int) { return true; });
+    };
+
+    const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+    ASSERT_TRUE(print(whole));
+    EXPECT_GT(QFileInfo(whole).size(), 3 << 19) << "too small a file to prove anything";
+    EXPECT_EQ(pdfInfo(whole, QStringLiteral("Pages")), QStringLiteral("3"));
+    EXPECT_EQ(pdfPageText(whole, 3).simplified(), QStringLiteral("005 005"));
+
+    const SmallFileSystem disk(1 << 20);
+    if (!disk.unavailable().empty()) {
+        GTEST_SKIP() << "no small file system: " << disk.unavailable();
+    }
+    const QString earlier = QString::fromStdString(disk.path()) + QStringLiteral("/cartelas.pdf");
+    {
+        QFile atThePath(earlier);
+        ASSERT_TRUE(atThePath.open(QIODevice::WriteOnly));
+        atThePath.write("an earlier file");
+    }
+    EXPECT_FALSE(print(earlier));
+    EXPECT_EQ(contents(earlier), QByteArray("an earlier file"));
+    EXPECT_EQ(QDir(QString::fromStdString(disk.path()))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("cartelas.pdf")});
+}
+
 // Saving and printing to a file alike: a job cancelled after its first page leaves no partial
 // file, and a file that lay at the path before stays as it was.
 TEST_F(PdfOutput, ACancelledJobLeavesThePathAsItWas) {
@@ -108,8 +185,7 @@ TEST_F(PdfOutput, ACancelledJobLeavesThePathAsItWas) {
         {"print to file",
          [&] {
              QPrinter printer(QPrinter::HighResolution);
-             printer.setOutputFormat(QPrinter::PdfFormat);
-             printer.setOutputFileName(pdf);
+             printToFile(printer, pdf);
              return printReport(document, printer, {0, 1, 2}, afterOnePage);
          }},
     };
@@ -125,11 +201,8 @@ TEST_F(PdfOutput, ACancelledJobLeavesThePathAsItWas) {
 
             EXPECT_FALSE(run());
 
-            QFile left(pdf);
-            EXPECT_EQ(left.exists(), !earlier.isEmpty());
-            if (left.open(QIODevice::ReadOnly)) {
-                EXPECT_TRUE(left.readAll() == earlier) << "the file at the path was changed";
-            }
+            EXPECT_EQ(QFile::exists(pdf), !earlier.isEmpty());
+            EXPECT_TRUE(contents(pdf) == earlier) << "the file at the path was changed";
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
                       earlier.isEmpty() ? 0 : 1)
                 << "a partial file beside the path";

@@ -27,6 +27,18 @@ bool writeFile(const QString& path, const QString& text) {
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
+// A two-sided printer's option, added to CUPS-PDF's description: the print dialog then offers
+// two-sided printing, and CUPS lays the pages out for both sides of each sheet as it does for
+// such a printer, which shows in the printed file's order of pages.
+const QString kTwoSidedOption = QStringLiteral(
+    "*OpenUI *Duplex/2-Sided Printing: PickOne\n"
+    "*OrderDependency: 20 AnySetup *Duplex\n"
+    "*DefaultDuplex: None\n"
+    "*Duplex None/Off: \"<</Duplex false>>setpagedevice\"\n"
+    "*Duplex DuplexNoTumble/Long Edge: \"<</Duplex true/Tumble false>>setpagedevice\"\n"
+    "*Duplex DuplexTumble/Short Edge: \"<</Duplex true/Tumble true>>setpagedevice\"\n"
+    "*CloseUI: *Duplex\n");
+
 }  // namespace
 
 PrivatePrintQueue::PrivatePrintQueue(const QStringList& queueOptions) {
@@ -52,10 +64,20 @@ PrivatePrintQueue::PrivatePrintQueue(const QStringList& queueOptions) {
     if (!start()) {
         return;
     }
-    QStringList arguments{QStringLiteral("-p"),         name(),
-                          QStringLiteral("-E"),         QStringLiteral("-v"),
-                          QStringLiteral("cups-pdf:/"), QStringLiteral("-P"),
-                          kPdfPrinterDescription};
+    QFile pdfPrinter(kPdfPrinterDescription);
+    const QString description = dir_.filePath(QStringLiteral("two-sided.ppd"));
+    if (!pdfPrinter.open(QIODevice::ReadOnly) ||
+        !writeFile(description, QString::fromUtf8(pdfPrinter.readAll()) + kTwoSidedOption)) {
+        unavailable_ = QStringLiteral("cannot write the printer's description");
+        return;
+    }
+    QStringList arguments{QStringLiteral("-p"),
+                          name(),
+                          QStringLiteral("-E"),
+                          QStringLiteral("-v"),
+                          QStringLiteral("cups-pdf:/"),
+                          QStringLiteral("-P"),
+                          description};
     for (const QString& option : queueOptions) {
         arguments << QStringLiteral("-o") << option;
     }

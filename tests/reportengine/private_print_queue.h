@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 
 // A CUPS scheduler of the test's own, listening on a socket in a temporary folder, with one
-// queue on the CUPS-PDF printer whose files land in that folder. The scheduler runs in a
+// queue on the CUPS-PDF printer, described as one that can print on both sides, whose files
+// land in that folder. The scheduler runs in a
 // mount namespace of its own, where the folder's CUPS-PDF settings stand in for the
 // system's: the system's scheduler, queues and settings are never touched. It is stopped
 // when the object goes, and when the test process dies.
