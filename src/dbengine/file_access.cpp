@@ -19,13 +19,6 @@ std::string reason(int error) {
     return description ? description : "error " + std::to_string(error);
 }
 
-// The file past every link; the path itself when it leads nowhere.
-fs::path realFile(const std::string& path) {
-    std::error_code unreachable;
-    const fs::path real = fs::canonical(path, unreachable);
-    return unreachable ? fs::path(path) : real;
-}
-
 // One thing that cannot be written, with the file system's reason when it gave one.
 std::string refusal(const char* what, const std::string& path, std::optional<int> error) {
     std::string sentence = std::string(what) + " cannot be written: " + path;
@@ -63,21 +56,21 @@ std::string whyUnopened(const std::string& path, const std::string& sqliteMessag
     return sentence + " (" + why + ")";
 }
 
-std::optional<std::string> whyUnwritable(const std::string& path, bool openedReadOnly) {
+std::optional<std::string> whyUnwritable(const std::string& path, const std::string& opened,
+                                         bool openedReadOnly) {
     std::vector<std::string> refusals;
     if (openedReadOnly) {
         const auto denied = writeDenied(path);
         refusals.push_back(refusal("the database file", path, denied) +
                            (denied ? "" : " (the file system opens it read-only)"));
     }
-    const fs::path file = realFile(path);
-    const fs::path folder = file.parent_path();
+    const fs::path folder = fs::path(opened).parent_path();
     if (const auto denied = writeDenied(folder, W_OK | X_OK)) {
         refusals.push_back(refusal("the database's folder", folder.string(), denied));
     }
     for (const auto& [suffix, what] : {std::pair{"-wal", "the database's write-ahead log"},
                                        std::pair{"-shm", "the database's write-ahead index"}}) {
-        const fs::path beside = file.string() + suffix;
+        const fs::path beside = opened + suffix;
         struct stat status {};
         if (lstat(beside.c_str(), &status) != 0) {
             continue;
@@ -96,8 +89,8 @@ std::optional<std::string> whyUnwritable(const std::string& path, bool openedRea
     return all;
 }
 
-std::optional<std::string> whyTheFolderTakesNoFile(const std::string& path) {
-    const fs::path folder = realFile(path).parent_path();
+std::optional<std::string> whyTheFolderTakesNoFile(const std::string& opened) {
+    const fs::path folder = fs::path(opened).parent_path();
     std::string trial = (folder / ".write-check-XXXXXX").string();
     const int descriptor = mkostemp(trial.data(), O_CLOEXEC);
     std::optional<int> error;

@@ -13,15 +13,17 @@
 // may not search; SQLite's own message where the file system has nothing to say.
 std::string whyUnopened(const std::string& path, const std::string& sqliteMessage);
 
-// Everything that keeps the user from writing an open database: the file itself, when SQLite
-// had to open it read-only (the file system's answer, which access(2) does not always know:
-// an append-only file, a share whose server refuses on its own terms); its real folder, past
-// any link, where SQLite makes its rollback journal; a write-ahead file's log and index. All
-// of them at once, so that one start names every fix; none when the database can be written.
-// Reads and writes nothing.
-std::optional<std::string> whyUnwritable(const std::string& path, bool openedReadOnly);
+// Everything that keeps the user from writing the database at the path, which SQLite has
+// opened as `opened` (past any link), beside which it keeps its rollback journal and a
+// write-ahead file's log and index: the file itself, when SQLite had to open it read-only (the
+// file system's answer, which access(2) does not always know: an append-only file, a share
+// whose server refuses on its own terms); its folder; the log and index. All of them at once,
+// so that one start names every fix; none when the database can be written. Reads and writes
+// nothing.
+std::optional<std::string> whyUnwritable(const std::string& path, const std::string& opened,
+                                         bool openedReadOnly);
 
-// Whether the real folder of the database at the path can take a new file, as the file system
-// answers and not as access(2) predicts (a full file system, a share's server): a small file is
-// made there and removed. Why not, when it cannot.
-std::optional<std::string> whyTheFolderTakesNoFile(const std::string& path);
+// Whether the folder of the database that SQLite opened as `opened` can take a new file, as the
+// file system answers and not as access(2) predicts (a full file system, a share's server): a
+// small file is made there and removed. Why not, when it cannot.
+std::optional<std::string> whyTheFolderTakesNoFile(const std::string& opened);

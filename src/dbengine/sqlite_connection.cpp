@@ -43,10 +43,12 @@ SqliteConnection::SqliteConnection(const std::string& path, bool exclusive, bool
 }
 
 void SqliteConnection::setUp(const std::string& path, bool exclusive, bool readOnly) {
+    // SQLite keeps its journal, log and index beside the file it opened, past any link.
+    const std::string opened = sqlite3_db_filename(db_, "main");
     // Judged before anything is read: reading a write-ahead file makes its log and index beside
     // it.
     if (!readOnly) {
-        if (const auto why = whyUnwritable(path, sqlite3_db_readonly(db_, "main") == 1)) {
+        if (const auto why = whyUnwritable(path, opened, sqlite3_db_readonly(db_, "main") == 1)) {
             throw DbError(DbError::kNotWritable, *why);
         }
     }
@@ -62,7 +64,7 @@ void SqliteConnection::setUp(const std::string& path, bool exclusive, bool readO
     if (!readOnly) {
         keepTheRollbackJournal();
         // Last, once nothing else refuses the file, as the trial makes a file in the folder.
-        if (const auto why = whyTheFolderTakesNoFile(path)) {
+        if (const auto why = whyTheFolderTakesNoFile(opened)) {
             throw DbError(DbError::kNotWritable, *why);
         }
     }
